@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "core/Ptr.h"
+#include "scene/Scene.h"
+
+#include <vector>
+
+namespace engine {
+
+class Renderer;
+
+// Runs the scene stack and the frame loop. The game steps 60 times a second whatever the display's rate; after
+// a stall it drops the lost time instead of leaping ahead.
+class Director
+{
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    static Director& shared();
+
+    void runWithScene(Scene* scene);
+    // The change takes effect at the start of the next frame.
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+    void popToRootScene();
+    Scene* getRunningScene() const { return running_.get(); }
+    std::size_t getSceneCount() const { return stack_.size(); }
+    bool isSceneChanging() const { return next_ != nullptr; }
+    // True while a transition runs: touches are held back.
+    bool isInTransition() const;
+
+    // The window in points (570 x 320 unless the host says otherwise) and the pixels to a point.
+    Size getWinSize() const { return winSize_; }
+    void setWinSize(Size size) { winSize_ = size; }
+    Vec2 getVisibleOrigin() const { return {}; }
+
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    void setClearColor(Color4F color) { clearColor_ = color; }
+
+    // One fixed step of game time: actions, timers, scene change, end-of-frame release. No drawing.
+    void stepLogic(float dt = kFrameSeconds);
+    // Draws the running scene through the renderer (nothing with the null renderer).
+    void drawScene();
+    // For the host: steps as many fixed frames as the elapsed wall time calls for (at most a few), then draws.
+    // Returns the number of steps taken.
+    int mainLoop(double elapsedSeconds);
+
+    // The frame loop stops while the application is in the background.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    // Pauses game time (timers and actions) while frames are still drawn.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
+    unsigned getTotalFrames() const { return frames_; }
+    double getTotalSeconds() const { return seconds_; }
+    void setDisplayStats(bool on) { displayStats_ = on; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // Asks the host to leave its loop.
+    void end() { ending_ = true; }
+    bool isEnding() const { return ending_; }
+
+    // Ends every scene and empties the release pool: the state of a fresh start, for tests and shutdown.
+    void reset();
+
+private:
+    void setNextScene();
+
+    std::vector<Ptr<Scene>> stack_;
+    Ptr<Scene> running_;
+    Ptr<Scene> next_;
+    bool sendCleanup_ = false;
+    Size winSize_{570, 320};
+    Renderer* renderer_ = nullptr;
+    Color4F clearColor_{0, 0, 0, 1};
+    double accumulator_ = 0;
+    bool animating_ = true;
+    bool paused_ = false;
+    bool displayStats_ = false;
+    bool ending_ = false;
+    unsigned frames_ = 0;
+    double seconds_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "scene/Scene.h"
+
+#include "scene/Director.h"
+
+namespace engine {
+
+bool Scene::init()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::shared().getWinSize());
+    return true;
+}
+
+bool Layer::init()
+{
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::shared().getWinSize());
+    return true;
+}
+
+} // namespace engine
