@@ -4,6 +4,7 @@
 #include "scene/Node.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -13,20 +14,42 @@ ActionManager& ActionManager::shared()
     return manager;
 }
 
+ActionManager::Target* ActionManager::find(const Node* target) const
+{
+    auto it = byNode_.find(target);
+    return it == byNode_.end() ? nullptr : it->second;
+}
+
+ActionManager::Target& ActionManager::entry(const Node* target)
+{
+    if (Target* found = find(target))
+        return *found;
+    auto made = std::make_unique<Target>();
+    made->node = target;
+    Target* raw = made.get();
+    targets_.push_back(std::move(made));
+    byNode_.emplace(target, raw);
+    return *raw;
+}
+
 void ActionManager::addAction(Action* action, Node* target, bool paused)
 {
     if (!action || !target)
         return;
-    // Running an action that is already running restarts it: the old run ends first.
-    for (auto& run : runs_)
-        if (!run->dead && run->action.get() == action)
-            finish(*run);
-    auto run = std::make_shared<Run>();
-    run->action = action;
-    run->target = target;
-    runs_.push_back(run);
+    // Ending the old run may drop every other reference to the action.
+    Ptr<Action> keep = action;
+    if (auto it = byAction_.find(action); it != byAction_.end())
+        finish(*it->second);
+    Target& entered = entry(target);
     if (paused)
-        pauseTarget(target);
+        entered.paused = true;
+    auto run = std::make_unique<Run>();
+    run->action = action;
+    run->fresh = updating_;
+    if (run->fresh)
+        freshRuns_.push_back(run.get());
+    byAction_[action] = run.get();
+    entered.runs.push_back(std::move(run));
     action->startWithTarget(target);
 }
 
@@ -35,30 +58,39 @@ void ActionManager::finish(Run& run)
     if (run.dead)
         return;
     run.dead = true;
+    needsSweep_ = true;
+    if (auto it = byAction_.find(run.action.get()); it != byAction_.end() && it->second == &run)
+        byAction_.erase(it);
     Ptr<Action> keep = run.action;
     keep->stop();
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    for (auto& run : runs_)
-        if (!run->dead && run->action.get() == action)
-            finish(*run);
+    if (auto it = byAction_.find(action); it != byAction_.end())
+        finish(*it->second);
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    auto runs = runs_;
-    for (auto& run : runs)
-        if (!run->dead && run->target == target)
-            finish(*run);
+    Target* found = find(target);
+    if (!found)
+        return;
+    // By index: a stop may run new actions on the same target, which are left running.
+    std::size_t count = found->runs.size();
+    for (std::size_t i = 0; i < count; ++i)
+        finish(*found->runs[i]);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    for (auto& run : runs_) {
-        if (!run->dead && run->target == target && run->action->getTag() == tag) {
-            finish(*run);
+    Target* found = find(target);
+    if (!found)
+        return;
+    for (std::size_t i = 0; i < found->runs.size(); ++i) {
+        Run& run = *found->runs[i];
+        if (!run.dead && run.action->getTag() == tag) {
+            finish(run);
             return;
         }
     }
@@ -66,45 +98,86 @@ void ActionManager::removeActionByTag(int tag, Node* target)
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    for (auto& run : runs_)
-        if (!run->dead && run->target == target && run->action->getTag() == tag)
-            return run->action.get();
+    if (Target* found = find(target))
+        for (auto& run : found->runs)
+            if (!run->dead && run->action->getTag() == tag)
+                return run->action.get();
     return nullptr;
 }
 
 std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) const
 {
-    return std::count_if(runs_.begin(), runs_.end(), [&](auto& r) { return !r->dead && r->target == target; });
+    Target* found = find(target);
+    if (!found)
+        return 0;
+    return std::count_if(found->runs.begin(), found->runs.end(), [](auto& run) { return !run->dead; });
 }
 
-void ActionManager::pauseTarget(const Node* target)
-{
-    if (!isTargetPaused(target))
-        paused_.push_back(target);
-}
+std::size_t ActionManager::runningActionCount() const { return byAction_.size(); }
+
+void ActionManager::pauseTarget(const Node* target) { entry(target).paused = true; }
 
 void ActionManager::resumeTarget(const Node* target)
 {
-    paused_.erase(std::remove(paused_.begin(), paused_.end(), target), paused_.end());
+    if (Target* found = find(target)) {
+        found->paused = false;
+        needsSweep_ = true;
+    }
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const
 {
-    return std::find(paused_.begin(), paused_.end(), target) != paused_.end();
+    Target* found = find(target);
+    return found && found->paused;
 }
 
 void ActionManager::update(float dt)
 {
-    auto runs = runs_;
-    for (auto& run : runs) {
-        if (run->dead || isTargetPaused(run->target))
-            continue;
-        Ptr<Action> action = run->action;
-        action->step(dt);
-        if (!run->dead && action->isDone())
-            finish(*run);
+    updating_ = true;
+    // By index throughout: steps may add targets and runs; nothing is erased until the sweep.
+    for (std::size_t i = 0; i < targets_.size(); ++i) {
+        Target& target = *targets_[i];
+        for (std::size_t j = 0; j < target.runs.size() && !target.paused; ++j) {
+            Run& run = *target.runs[j];
+            if (run.dead || run.fresh)
+                continue;
+            Action* action = run.action.get();
+            action->step(dt);
+            if (!run.dead && action->isDone())
+                finish(run);
+        }
     }
-    runs_.erase(std::remove_if(runs_.begin(), runs_.end(), [](auto& r) { return r->dead; }), runs_.end());
+    updating_ = false;
+    for (Run* run : freshRuns_)
+        run->fresh = false;
+    freshRuns_.clear();
+    sweep();
+}
+
+bool ActionManager::collect() { return !updating_ && sweep(); }
+
+bool ActionManager::sweep()
+{
+    if (!needsSweep_)
+        return false;
+    needsSweep_ = false;
+    // Ended runs are let go only once the lists are consistent again: dropping the last reference to an action
+    // may destroy what it held, nodes included, and those call back in here.
+    std::vector<std::unique_ptr<Run>> ended;
+    for (auto& target : targets_) {
+        auto& runs = target->runs;
+        auto live = std::stable_partition(runs.begin(), runs.end(), [](auto& run) { return !run->dead; });
+        std::move(live, runs.end(), std::back_inserter(ended));
+        runs.erase(live, runs.end());
+    }
+    std::erase_if(targets_, [this](auto& target) {
+        if (!target->runs.empty() || target->paused)
+            return false;
+        byNode_.erase(target->node);
+        return true;
+    });
+    ended.clear();
+    return true;
 }
 
 } // namespace engine

@@ -37,6 +37,7 @@ void log(const char* format, ...)
 
 void setLogSink(LogSink sink) { g_logSink = std::move(sink); }
 void setProblemSink(ProblemSink sink) { g_problemSink = std::move(sink); }
+ProblemSink problemSink() { return g_problemSink; }
 
 void reportProblem(Problem kind, const std::string& text)
 {

@@ -23,6 +23,8 @@ void setLogSink(LogSink sink);
 
 using ProblemSink = std::function<void(Problem, const std::string&)>;
 void setProblemSink(ProblemSink sink);
+// The sink now set, so that a caller can listen for a while and pass everything on.
+ProblemSink problemSink();
 // Logs the text and tells the problem sink.
 void reportProblem(Problem kind, const std::string& text);
 

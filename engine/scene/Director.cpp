@@ -6,14 +6,18 @@
 #include "core/ReleasePool.h"
 #include "core/Scheduler.h"
 #include "render/Renderer.h"
+#include "scene/Transition.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-// After a stall at most this many frames are caught up; the rest of the lost time is dropped.
-constexpr int kMaxCatchUpSteps = 2;
+// After a stall at most this many frames are caught up (enough for a display of 15 Hz); the rest of the lost
+// time is dropped.
+constexpr int kMaxCatchUpSteps = 4;
+// Wall time this close to a whole frame counts as one, so that a display at exactly 60 Hz steps once a frame.
+constexpr double kFrameSlack = 1e-4;
 } // namespace
 
 Director& Director::shared()
@@ -75,11 +79,9 @@ void Director::popToRootScene()
     while (stack_.size() > 1) {
         Ptr<Scene> top = stack_.back();
         stack_.pop_back();
-        if (top != running_) {
-            top->onExitTransitionDidStart();
-            top->onExit();
+        // Covered scenes exited when they were covered; the running one exits in the change.
+        if (top != running_)
             top->cleanup();
-        }
     }
     sendCleanup_ = true;
     next_ = stack_.back();
@@ -90,20 +92,53 @@ bool Director::isInTransition() const
     return (running_ && running_->isTransition()) || (next_ && next_->isTransition());
 }
 
+void Director::startAnimation()
+{
+    if (!animating_)
+        resync_ = true;
+    animating_ = true;
+}
+
+void Director::settleTransition()
+{
+    auto* transition = dynamic_cast<TransitionScene*>(running_.get());
+    if (!transition)
+        return;
+    Ptr<Scene> keep = running_;
+    Ptr<Scene> incoming = transition->getInScene();
+    std::replace(stack_.begin(), stack_.end(), keep, incoming);
+    transition->onExitTransitionDidStart();
+    transition->onExit();
+    transition->cleanup();
+    running_ = incoming;
+}
+
 void Director::setNextScene()
 {
     Ptr<Scene> next = next_;
     next_ = nullptr;
-    bool runningIsTransition = running_ && running_->isTransition();
-    bool nextIsTransition = next->isTransition();
-    if (!nextIsTransition && running_) {
+    if (next == running_)
+        return;
+    // A transition that is not ending into `next` is cut short first.
+    auto* ending = dynamic_cast<TransitionScene*>(running_.get());
+    if (ending && ending->getInScene() != next.get()) {
+        settleTransition();
+        ending = nullptr;
+        if (next == running_)
+            return;
+    }
+    if (auto* starting = dynamic_cast<TransitionScene*>(next.get())) {
+        // The transition exits the scene being left at its end, not now.
+        starting->setOutScene(running_, sendCleanup_);
+    } else if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();
         if (sendCleanup_)
             running_->cleanup();
     }
     running_ = next;
-    if (!runningIsTransition) {
+    // The scene that a transition ends into has entered already, when the transition began.
+    if (!ending) {
         running_->onEnter();
         running_->onEnterTransitionDidFinish();
     }
@@ -121,7 +156,19 @@ void Director::stepLogic(float dt)
         setNextScene();
     ++frames_;
     seconds_ += dt;
-    ReleasePool::shared().drain();
+    finishFrame();
+}
+
+void Director::finishFrame()
+{
+    // Letting go of one thing may destroy others, which end more runs and timers: repeat until nothing is left.
+    bool more = true;
+    while (more) {
+        more = ActionManager::shared().collect();
+        more = Scheduler::shared().collect() || more;
+        more = ReleasePool::shared().size() > 0 || more;
+        ReleasePool::shared().drain();
+    }
 }
 
 void Director::drawScene()
@@ -139,18 +186,23 @@ int Director::mainLoop(double elapsedSeconds)
 {
     if (!animating_)
         return 0;
+    // The first frame after the loop restarts counts as one frame, whatever time went by in the background.
+    if (resync_) {
+        resync_ = false;
+        accumulator_ = 0;
+        elapsedSeconds = kFrameSeconds;
+    }
     accumulator_ += std::max(0.0, elapsedSeconds);
     int steps = 0;
-    while (accumulator_ >= kFrameSeconds && steps < kMaxCatchUpSteps) {
+    while (accumulator_ + kFrameSlack >= kFrameSeconds && steps < kMaxCatchUpSteps) {
         stepLogic(kFrameSeconds);
-        accumulator_ -= kFrameSeconds;
+        accumulator_ = std::max(0.0, accumulator_ - kFrameSeconds);
         ++steps;
     }
     if (accumulator_ >= kFrameSeconds)
         accumulator_ = 0;
-    if (next_)
-        while (next_)
-            setNextScene();
+    while (next_)
+        setNextScene();
     drawScene();
     return steps;
 }
@@ -158,22 +210,22 @@ int Director::mainLoop(double elapsedSeconds)
 void Director::reset()
 {
     next_ = nullptr;
+    settleTransition();
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();
         running_->cleanup();
     }
-    for (auto& scene : stack_) {
-        if (scene != running_) {
+    for (auto& scene : stack_)
+        if (scene != running_)
             scene->cleanup();
-        }
-    }
     running_ = nullptr;
     stack_.clear();
-    ReleasePool::shared().drain();
+    finishFrame();
     ending_ = false;
     paused_ = false;
     animating_ = true;
+    resync_ = false;
     accumulator_ = 0;
 }
 

@@ -12,6 +12,11 @@ class Renderer;
 
 // Runs the scene stack and the frame loop. The game steps 60 times a second whatever the display's rate; after
 // a stall it drops the lost time instead of leaping ahead.
+//
+// Scene changes take effect at the end of the frame that asks for them. A scene covered by a pushed one exits
+// (its timers and actions wait) and enters again when it is uncovered; a replaced or popped scene exits and is
+// cleaned up. A transition scene (a fade) enters the incoming scene at once and lets the outgoing one go at its
+// end; a change asked for while it runs cuts it short.
 class Director
 {
 public:
@@ -20,7 +25,6 @@ public:
     static Director& shared();
 
     void runWithScene(Scene* scene);
-    // The change takes effect at the start of the next frame.
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
@@ -48,9 +52,10 @@ public:
     // Returns the number of steps taken.
     int mainLoop(double elapsedSeconds);
 
-    // The frame loop stops while the application is in the background.
+    // The frame loop stops while the application is in the background; on its return the time away is not
+    // made up.
     void stopAnimation() { animating_ = false; }
-    void startAnimation() { animating_ = true; }
+    void startAnimation();
     bool isAnimating() const { return animating_; }
     // Pauses game time (timers and actions) while frames are still drawn.
     void pause() { paused_ = true; }
@@ -71,6 +76,10 @@ public:
 
 private:
     void setNextScene();
+    // The end of a frame: what was removed or released during it is let go.
+    void finishFrame();
+    // Ends a running transition at once: its incoming scene becomes the running one.
+    void settleTransition();
 
     std::vector<Ptr<Scene>> stack_;
     Ptr<Scene> running_;
@@ -81,6 +90,7 @@ private:
     Color4F clearColor_{0, 0, 0, 1};
     double accumulator_ = 0;
     bool animating_ = true;
+    bool resync_ = false;
     bool paused_ = false;
     bool displayStats_ = false;
     bool ending_ = false;

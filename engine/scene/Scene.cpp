@@ -20,4 +20,17 @@ bool Layer::init()
     return true;
 }
 
+// The layer takes input before its children at an equal priority, as it registers first.
+void Layer::onEnter()
+{
+    attachInput(this);
+    Node::onEnter();
+}
+
+void Layer::onExit()
+{
+    detachInput();
+    Node::onExit();
+}
+
 } // namespace engine

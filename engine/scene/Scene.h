@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/LayerInput.h"
 #include "scene/Node.h"
 
 namespace engine {
@@ -13,11 +14,14 @@ public:
     virtual bool isTransition() const { return false; }
 };
 
-// A window-sized node, the usual parent of a screen's content.
-class Layer : public Node
+// A window-sized node, the usual parent of a screen's content. It can take touches and hear the back key
+// (`LayerInput`), both off until switched on.
+class Layer : public Node, public LayerInput
 {
 public:
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 };
 
 } // namespace engine
