@@ -1,0 +1,49 @@
+#pragma once
+
+#include "render/Renderer.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class TexturePage;
+
+// The OpenGL ES 2 back end. Draws are gathered into one vertex list and sent as one draw call for as long as
+// the page, blend, shader and clip stay the same, whichever nodes they come from. Needs a current GLES 2 context
+// with a stencil buffer (a GlSurface gives one) for its whole life. Make one for the life of the context: pictures
+// loaded under an earlier renderer come out blank under a new one.
+class GlRenderer : public Renderer
+{
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    bool isNull() const override { return false; }
+    void beginFrame(Color4F clear) override;
+    void endFrame() override;
+    void setDesignSize(Size points) override;
+    void setViewport(int x, int y, int width, int height) override;
+    void setFramebufferSize(int width, int height) override;
+    // Puts the design size in the middle of the framebuffer as large as it fits, with bars on two sides.
+    void fitViewport(int framebufferWidth, int framebufferHeight);
+
+    void drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend) override;
+    void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, BlendFunc blend) override;
+    void beginClip(float alphaThreshold, bool inverted) override;
+    void useClip() override;
+    void endClip() override;
+    void beginTarget(Texture* target, std::optional<Color4F> clear) override;
+    void endTarget() override;
+    void flush() override;
+    RenderStats lastFrameStats() const override { return last_; }
+    RenderStats currentStats() const override { return current_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    RenderStats last_;
+    RenderStats current_;
+};
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "core/Geometry.h"
+#include "core/Object.h"
+#include "core/Ptr.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextureFilter
+{
+    Linear,
+    Nearest,
+};
+
+// The pixel format asked of new textures. It is kept for the game to set and read; every texture is held as
+// 8-bit RGBA whatever is asked, which draws the same pictures.
+enum class PixelFormat
+{
+    Automatic,
+    RGBA8888,
+    RGBA4444,
+    RGB5A1,
+    RGB565,
+    RGB888,
+    A8,
+};
+
+// Where a new texture goes: on its own, or onto a shared page with other sheets so that they draw together, or
+// onto a shared page when it is small (loose images: icons, buttons, font pages).
+enum class TexturePlacement
+{
+    Alone,
+    Shared,
+    SharedWhenSmall,
+};
+
+// A whole number rectangle in pixels, top row first.
+struct PixelRect
+{
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+// Decoded pixels in memory: 8-bit RGBA, top row first, premultiplied alpha.
+struct PixelImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Reads a PNG (or any format SDL_image knows) through the file utilities. A missing or broken file is reported
+    // as an asset fault naming it and gives nothing.
+    static std::optional<PixelImage> load(const std::string& name);
+    // The size alone of a PNG, without decoding it, for runs with no GPU where the pixels would go unused (other
+    // formats are decoded whole). Faults are reported as by load.
+    static std::optional<PixelImage> loadSize(const std::string& name);
+    // Premultiplies straight-alpha pixels in place.
+    void premultiply();
+    // Writes the bytes as they are to a PNG file (which holds straight alpha). False when it cannot.
+    bool savePng(const std::string& path) const;
+};
+
+// GPU storage that textures draw from: one image, or a shared page that holds many sheets side by side. The GL
+// back end uploads it on first use; with no GPU present nothing is kept but the size. Everything drawn from one
+// page can go out in one draw call.
+class TexturePage : public Object
+{
+public:
+    ~TexturePage() override;
+    bool init(int width, int height, TextureFilter filter);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFilter filter() const { return filter_; }
+    void setFilter(TextureFilter filter);
+
+    // Places pixels at a spot of the page; they reach the GPU at the next bind.
+    void write(int x, int y, const PixelImage& image);
+    // Reads pixels back from the GPU (nothing when there is none).
+    std::optional<PixelImage> read(const PixelRect& rect);
+
+    // For the GL back end: the texture name, made and filled first when needed (0 when there is no GPU). Binds
+    // the page only when it had work to do, which isReady tells beforehand.
+    unsigned prepare();
+    bool isReady() const;
+    // For the GL back end: a framebuffer that draws into this page, with a stencil (made on first use).
+    unsigned framebuffer();
+
+    // Room on a shared page. Gives a spot for a sheet of that size, or nothing when it does not fit.
+    std::optional<PixelRect> allocate(int width, int height);
+    void giveBack(const PixelRect& rect);
+    bool isEmpty() const { return used_ == 0; }
+
+    // The GL back end says when a context exists; textures made while none does keep no pixels. A new context
+    // makes earlier GPU names stale.
+    static void setGpuPresent(bool present);
+    static bool isGpuPresent();
+
+private:
+    struct Pending
+    {
+        int x, y;
+        PixelImage image;
+    };
+
+    void releaseGpu();
+
+    int width_ = 0, height_ = 0;
+    TextureFilter filter_ = TextureFilter::Linear;
+    bool filterDirty_ = false;
+    unsigned name_ = 0;
+    unsigned framebuffer_ = 0;
+    unsigned stencil_ = 0;
+    unsigned generation_ = 0;
+    std::vector<Pending> pending_;
+    std::vector<PixelRect> free_;
+    int used_ = 0;
+};
+
+// An image that sprites draw: a region of a page, its size in pixels and in points (pixels / content scale; our
+// assets have 2 pixels to a point), its filter and its blend-ready premultiplied alpha.
+class Texture : public Object
+{
+public:
+    ~Texture() override;
+    // From pixels; say premultiplied = false for straight alpha, which is premultiplied first.
+    bool init(const PixelImage& image, TexturePlacement placement = TexturePlacement::Alone, bool premultiplied = true);
+    // An empty texture of that many pixels, for drawing into.
+    bool init(int pixelsWide, int pixelsHigh);
+
+    int getPixelsWide() const { return region_.width; }
+    int getPixelsHigh() const { return region_.height; }
+    // Pixels to a point.
+    float getContentScale() const { return scale_; }
+    void setContentScale(float scale) { scale_ = scale > 0 ? scale : 1; }
+    Size getContentSize() const { return {region_.width / scale_, region_.height / scale_}; }
+    Size getContentSizeInPixels() const { return {float(region_.width), float(region_.height)}; }
+
+    // Nearest-neighbour for crisp pixels, linear for smooth scaling. A texture on a shared page that wants another
+    // filter than the page's moves to a page of its own.
+    void setFilter(TextureFilter filter);
+    TextureFilter getFilter() const { return page_->filter(); }
+    void setAliasTexParameters() { setFilter(TextureFilter::Nearest); }
+    void setAntiAliasTexParameters() { setFilter(TextureFilter::Linear); }
+
+    bool hasPremultipliedAlpha() const { return true; }
+    const std::string& getPath() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
+    TexturePage* page() const { return page_.get(); }
+    const PixelRect& pageRegion() const { return region_; }
+    // Texture coordinates across this image (0 to 1, top row at v = 0) as coordinates across its page.
+    Vec2 pageUV(float u, float v) const
+    {
+        return {(region_.x + u * region_.width) / page_->width(), (region_.y + v * region_.height) / page_->height()};
+    }
+    bool isShared() const { return shared_; }
+
+    // The content scale that new textures take (2 for our assets).
+    static void setDefaultContentScale(float scale);
+    static float defaultContentScale();
+    static void setDefaultPixelFormat(PixelFormat format);
+    static PixelFormat defaultPixelFormat();
+
+private:
+    Ptr<TexturePage> page_;
+    PixelRect region_;
+    float scale_ = 1;
+    bool shared_ = false;
+    // The room taken on a shared page, padding included.
+    PixelRect allocation_;
+    std::string path_;
+};
+
+// The key that a build gives for packed textures, four 32-bit parts. Stored for whoever asks; no packed format is
+// read (textures are PNG only).
+class PackedTextureKey
+{
+public:
+    static void set(std::uint32_t part0, std::uint32_t part1, std::uint32_t part2, std::uint32_t part3);
+    static void setPart(int index, std::uint32_t part);
+    static std::array<std::uint32_t, 4> get();
+};
+
+// Textures by path, shared: loading a path twice gives the same texture. Unused textures (held by the cache alone)
+// can be purged; a texture on a shared page gives its room back when it goes.
+class TextureCache
+{
+public:
+    static TextureCache& shared();
+
+    // Loads through the file utilities; null (after one reported fault) when missing or broken.
+    Texture* addImage(const std::string& name, TexturePlacement placement = TexturePlacement::SharedWhenSmall);
+    void addTexture(const std::string& key, Texture* texture);
+    Texture* textureForKey(const std::string& name) const;
+    void removeTexture(Texture* texture);
+    void removeTextureForKey(const std::string& name);
+    void removeUnusedTextures();
+    void removeAllTextures();
+    std::size_t count() const { return textures_.size(); }
+    // Shared pages alive now, for telling how well sheets were gathered.
+    static std::size_t sharedPageCount();
+
+private:
+    std::string keyFor(const std::string& name) const;
+
+    std::map<std::string, Ptr<Texture>> textures_;
+};
+
+} // namespace engine

@@ -1,0 +1,136 @@
+#include "Canvas.h"
+
+#include "scene/LayerColor.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteBatchNode.h"
+
+using namespace engine;
+using namespace engine::test;
+
+namespace {
+
+class Batching : public DrawingTest
+{
+protected:
+    // Sprites taken in turn from sheets of their own, each as a child of its own parent node.
+    void spritesInTurn(const std::vector<Ptr<Texture>>& sheets, int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Node* holder = create<Node>();
+            Sprite* sprite = Sprite::createWithTexture(sheets[std::size_t(i) % sheets.size()]);
+            sprite->setPosition(float(5 + i * 5), 60);
+            holder->addChild(sprite);
+            root->addChild(holder, i / 3 % 3);
+        }
+    }
+
+    std::vector<Ptr<Texture>> sheets(int count, TexturePlacement placement)
+    {
+        std::vector<Ptr<Texture>> made;
+        for (int i = 0; i < count; ++i)
+            made.push_back(makeTexture(solidImage(64 + i, 64, {std::uint8_t(20 * i), 100, 200, 255}), placement));
+        return made;
+    }
+
+    Ptr<Node> root = create<Node>();
+};
+
+} // namespace
+
+TEST_F(Batching, SpritesOfSheetsOnOneSharedPageGoOutInOneDrawCall)
+{
+    auto shared = sheets(12, TexturePlacement::Shared);
+    EXPECT_EQ(TextureCache::sharedPageCount(), 1u);
+    spritesInTurn(shared, 30);
+    canvas->draw(root);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 1u);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().triangles, 60u);
+    // Each sheet still shows its own pixels from the page.
+    root->removeAllChildren();
+    for (int i = 0; i < 12; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(shared[std::size_t(i)]);
+        sprite->setScale(0.15f);
+        sprite->setPosition(float(6 + 12 * i), 20);
+        root->addChild(sprite);
+    }
+    Snapshot shot = canvas->draw(root);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(near(pixelAt(shot, float(6 + 12 * i), 20), {std::uint8_t(20 * i), 100, 200, 255})) << i;
+}
+
+TEST_F(Batching, ChangesOfTextureOrBlendSplitTheBatch)
+{
+    auto alone = sheets(3, TexturePlacement::Alone);
+    spritesInTurn(alone, 9);
+    canvas->draw(root);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 9u);
+
+    root->removeAllChildren();
+    auto shared = sheets(3, TexturePlacement::Shared);
+    spritesInTurn(shared, 6);
+    // A colour layer after the z 0 sprites, and an additive sprite at the end.
+    root->addChild(LayerColor::create({255, 0, 0, 100}, 10, 10), 0);
+    Sprite* glow = Sprite::createWithTexture(shared[0]);
+    glow->setBlendFunc(blend::kAdditive);
+    root->addChild(glow, 9);
+    canvas->draw(root);
+    // The z 0 sprites, the layer, the z 1 sprites, the glow.
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 4u);
+}
+
+TEST_F(Batching, ASpriteScaledToNothingSpoilsNoneOfItsBatch)
+{
+    Ptr<Texture> texture = makeTexture(solidImage(16, 16, kGreenPixel), TexturePlacement::Shared);
+    for (int i = 0; i < 3; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setPosition(float(20 + 40 * i), 20);
+        sprite->setScaleX(i == 1 ? 0 : 1);
+        root->addChild(sprite);
+    }
+    Snapshot shot = canvas->draw(root);
+    EXPECT_TRUE(near(pixelAt(shot, 20, 20), kGreenPixel));
+    EXPECT_TRUE(near(pixelAt(shot, 60, 20), kBlackPixel));
+    EXPECT_TRUE(near(pixelAt(shot, 100, 20), kGreenPixel));
+}
+
+TEST_F(Batching, BatchNodeKeepsItsTextureAndDrawsItsChildren)
+{
+    Ptr<Texture> texture = makeTexture(solidImage(16, 16, kGreenPixel), TexturePlacement::Shared);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture);
+    ASSERT_NE(batch, nullptr);
+    for (int i = 0; i < 5; ++i) {
+        Sprite* sprite = Sprite::createWithTexture(batch->getTexture());
+        sprite->setPosition(float(10 + 20 * i), 20);
+        batch->addChild(sprite);
+    }
+    root->addChild(batch);
+    Snapshot shot = canvas->draw(root);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 1u);
+    EXPECT_TRUE(near(pixelAt(shot, 90, 20), kGreenPixel));
+    EXPECT_EQ(SpriteBatchNode::create("no-such-sheet.png"), nullptr);
+    EXPECT_EQ(faults.size(), 1u);
+}
+
+TEST_F(Batching, PagesGiveBackTheRoomOfTexturesThatGo)
+{
+    // Eight sheets of 1000 x 1000 pixels need two pages of 2048 a side (four each).
+    std::vector<Ptr<Texture>> big;
+    for (int i = 0; i < 8; ++i)
+        big.push_back(makeTexture(solidImage(1000, 1000, kBluePixel), TexturePlacement::Shared));
+    ReleasePool::shared().drain();
+    EXPECT_EQ(TextureCache::sharedPageCount(), 2u);
+    TexturePage* second = big.back()->page();
+    // Two sheets of the first page go; a sheet twice as wide takes their room on that page.
+    TexturePage* first = big.front()->page();
+    EXPECT_NE(first, second);
+    ASSERT_EQ(big[1]->page(), first);
+    big.erase(big.begin(), big.begin() + 2);
+    Ptr<Texture> wide = makeTexture(solidImage(2000, 1000, kRedPixel), TexturePlacement::Shared);
+    EXPECT_EQ(wide->page(), first);
+    EXPECT_EQ(TextureCache::sharedPageCount(), 2u);
+    // Once every sheet is gone no page is left.
+    big.clear();
+    wide = nullptr;
+    ReleasePool::shared().drain();
+    EXPECT_EQ(TextureCache::sharedPageCount(), 0u);
+}
