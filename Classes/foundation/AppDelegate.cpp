@@ -1,0 +1,86 @@
+#include "foundation/AppDelegate.h"
+
+#include "foundation/GameBindings.h"
+#include "foundation/TextureKey.h"
+
+#include "audio/AudioEngine.h"
+#include "core/FileUtils.h"
+#include "core/Log.h"
+#include "render/Texture.h"
+#include "scene/Director.h"
+#include "script/ScriptEngine.h"
+
+#if __has_include("fighter/CommandSystem.h")
+#include "fighter/CommandSystem.h"
+#define TAZMEL_HAS_COMMAND_SYSTEM 1
+#endif
+
+ENGINE_REGISTER_APPLICATION(AppDelegate)
+
+namespace {
+
+// Runs the start-up script, keeping the first script error it reports (the problem still goes on to whoever
+// listened before).
+std::string runStartScript()
+{
+    std::string firstError;
+    const engine::ProblemSink previous = engine::problemSink();
+    engine::setProblemSink([&](engine::Problem kind, const std::string& text) {
+        if (kind == engine::Problem::Script && firstError.empty())
+            firstError = text;
+        if (previous)
+            previous(kind, text);
+    });
+    const std::string path = engine::FileUtils::shared().fullPathForFilename(AppDelegate::kStartScript);
+    bool ran = false;
+    if (path.empty())
+        firstError = std::string("no start-up script ") + AppDelegate::kStartScript;
+    else
+        ran = engine::ScriptEngine::shared().runScriptFile(path);
+    engine::setProblemSink(previous);
+    if (ran && firstError.empty())
+        return {};
+    return firstError.empty() ? std::string(AppDelegate::kStartScript) + " failed" : firstError;
+}
+
+} // namespace
+
+AppDelegate::~AppDelegate() { engine::AudioEngine::shared().end(); }
+
+bool AppDelegate::launch()
+{
+    engine::ScriptEngine& script = engine::ScriptEngine::shared();
+    bindGameClasses();
+    script.addSearchPath(kScriptFolder);
+    engine::FileUtils::shared().addSearchPath(kScriptFolder);
+    engine::log("------ Android writable path -> %s", engine::FileUtils::shared().getWritablePath().c_str());
+    // The host has attached its drawing surface to the director before launching.
+    engine::Director::shared().setDisplayStats(false);
+#ifdef TAZMEL_HAS_COMMAND_SYSTEM
+    CommandSystem::reset();
+#endif
+
+    startupError_ = runStartScript();
+    engine::Director& director = engine::Director::shared();
+    if (startupError_.empty() && !director.getRunningScene() && !director.isSceneChanging())
+        startupError_ = std::string(kStartScript) + " ran but showed no scene";
+    if (!startupError_.empty())
+        engine::log("start-up: %s", startupError_.c_str());
+
+    // Set only now: textures the script loaded while it ran were read before the key was known.
+    engine::PackedTextureKey::set(kPackedTextureKey[0], kPackedTextureKey[1], kPackedTextureKey[2],
+                                  kPackedTextureKey[3]);
+    return true;
+}
+
+void AppDelegate::enterBackground()
+{
+    engine::Director::shared().stopAnimation();
+    engine::AudioEngine::shared().pauseBackgroundMusic();
+}
+
+void AppDelegate::enterForeground()
+{
+    engine::Director::shared().startAnimation();
+    engine::AudioEngine::shared().resumeBackgroundMusic();
+}

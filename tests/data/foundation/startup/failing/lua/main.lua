@@ -1,0 +1,2 @@
+local scene = GameScene.create()
+error("the title menu is missing")
