@@ -1,0 +1,3 @@
+-- Fails on its third line.
+local node = Node.create()
+node:setTag("seven")
