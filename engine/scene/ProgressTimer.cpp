@@ -173,12 +173,12 @@ void ProgressTimer::draw(Renderer& renderer, const Affine& transform)
     std::vector<Vertex> vertices;
     vertices.reserve(unit.size());
     for (std::size_t i = 0; i + 2 < unit.size(); i += 3) {
-        std::vector<Vec2> piece = clipToBox({Vec2(unit[i].x * box.width, unit[i].y * box.height),
-                                             Vec2(unit[i + 1].x * box.width, unit[i + 1].y * box.height),
-                                             Vec2(unit[i + 2].x * box.width, unit[i + 2].y * box.height)},
-                                            low, high);
-        for (std::size_t k = 1; k + 1 < piece.size(); ++k)
-            vertices.insert(vertices.end(), {vertexAt(piece[0]), vertexAt(piece[k]), vertexAt(piece[k + 1])});
+        std::vector<Vec2> clipped = clipToBox({Vec2(unit[i].x * box.width, unit[i].y * box.height),
+                                               Vec2(unit[i + 1].x * box.width, unit[i + 1].y * box.height),
+                                               Vec2(unit[i + 2].x * box.width, unit[i + 2].y * box.height)},
+                                              low, high);
+        for (std::size_t k = 1; k + 1 < clipped.size(); ++k)
+            vertices.insert(vertices.end(), {vertexAt(clipped[0]), vertexAt(clipped[k]), vertexAt(clipped[k + 1])});
     }
     renderer.drawTriangles(sprite_->getTexture(), vertices, sprite_->getBlendFunc());
 }

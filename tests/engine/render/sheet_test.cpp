@@ -42,7 +42,6 @@ PixelImage turnedSheet()
 std::string framePlist(const std::string& textureFile, const std::string& frames, int format = 2)
 {
     return R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict>
 <key>frames</key><dict>)" +
            frames + R"(</dict>
