@@ -10,11 +10,11 @@
 // each entry, filling in its spawn point.
 struct HeroData
 {
-    std::string name;            // the fighter's name, which the factory turns into its class
-    Role role = Role::Com;       // Player for the user's fighter, Com for every other
+    std::string name;      // the fighter's name, which the factory turns into its class
+    Role role = Role::Com; // Player for the user's fighter, Com for every other
     Group group = Group::Edrevan;
-    engine::Vec2 spawnPoint;     // (0, 0) until the battle layer places the entry
-    bool customSpawn = false;    // the battle layer put the entry at one of its fixed custom points
+    engine::Vec2 spawnPoint;  // (0, 0) until the battle layer places the entry
+    bool customSpawn = false; // the battle layer put the entry at one of its fixed custom points
 
     void setSpawnPoint(engine::Vec2 point) { spawnPoint = point; }
 };

@@ -22,8 +22,10 @@ constexpr int kMostRewardedCheats = 6;
 // appear and be reborn.
 extern bool enableCustomSelect; // IGameModeHandler.cpp
 
-// Fills s_ModeHandlers (foundation/GameGlobals.h) with the eight handlers, in menu order; calling it again does
-// nothing. The handlers live for the whole run. GameModes.cpp.
+// Fills s_ModeHandlers (foundation/GameGlobals.h) with the eight handlers, in menu order: Clone, Random
+// Deathmatch, 1 VS 1, 3 VS 3, 4 VS 4, 2 VS 2, 5 VS 5, HardCore. It runs when the library loads, and the start-up
+// calls it too so that the table is linked in; calling it again does nothing. The handlers live for the whole run.
+// GameModes.cpp.
 void installGameModes();
 
 // A game mode. One handler a mode lives for the whole run; the mode menu selects one by index and everyone else

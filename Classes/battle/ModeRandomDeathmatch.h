@@ -14,8 +14,6 @@ public:
     static constexpr std::uint8_t kTeamSize = 3;
     // The fallen fighter's new name when every draw meets a name in play.
     static constexpr const char* kFallbackName = "Tazmel";
-    // Walk speed of a replacing fighter.
-    static constexpr float kReplacementWalkSpeed = 224;
 
     // ModeRandomDeathmatch.cpp
     void init() override;
@@ -35,8 +33,9 @@ public:
     void setRandomHero(CharacterBase* character);
 
 private:
-    // ModeRandomDeathmatch_replace.cpp: the old fighter leaves the battle and a new one takes its place and
-    // its progress. Returns the new fighter.
+    // ModeRandomDeathmatch_replace.cpp: the old fighter leaves the battle and a new one takes its place, its
+    // number, its progress and its gear (applied again without payment), at kNormalWalkSpeed. Returns the new
+    // fighter.
     CharacterBase* replaceFighter(CharacterBase* old, const std::string& newName);
 
     std::uint8_t rebirthBudget_ = kRebirthBudget;

@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, kFullRosterSize> kFullRoster = [] {
 
 // The fighters of the full roster that the base roster leaves out.
 constexpr std::string_view kFullContentOnly[] = {
-    "Selvo",   "Volmeth",  "Marvolen", "JoninParvenol", "JoninDelgrath",    "Sylvore", "Bortheld", "Vestrowin",
-    "Elvondra", "Stelvorn", "Masked",  "Grelmund",      "VortselKestrovan", "Palquen", "Pelgrast",
+    "Selvo",    "Volmeth",  "Marvolen", "JoninParvenol", "JoninDelgrath",    "Sylvore", "Bortheld", "Vestrowin",
+    "Elvondra", "Stelvorn", "Masked",   "Grelmund",      "VortselKestrovan", "Palquen", "Pelgrast",
 };
 
 constexpr bool isFullContentOnly(std::string_view name)
