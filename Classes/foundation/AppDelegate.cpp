@@ -60,10 +60,13 @@ bool AppDelegate::launch()
     CommandSystem::reset();
 #endif
 
-    startupError_ = runStartScript();
-    engine::Director& director = engine::Director::shared();
-    if (startupError_.empty() && !director.getRunningScene() && !director.isSceneChanging())
-        startupError_ = std::string(kStartScript) + " ran but showed no scene";
+    // Only a start that left no scene is the host's to give up on; a script that fails after showing its scene
+    // has already had its error logged, and the game goes on.
+    const std::string scriptError = runStartScript();
+    const engine::Director& director = engine::Director::shared();
+    startupError_.clear();
+    if (!director.getRunningScene() && !director.isSceneChanging())
+        startupError_ = scriptError.empty() ? std::string(kStartScript) + " ran but showed no scene" : scriptError;
     if (!startupError_.empty())
         engine::log("start-up: %s", startupError_.c_str());
 

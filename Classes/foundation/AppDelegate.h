@@ -21,8 +21,8 @@ public:
     void enterBackground() override;
     void enterForeground() override;
 
-    // Empty when the start-up script built a scene; otherwise what went wrong (the script's own error when it
-    // raised one), for the host to show before it gives up.
+    // Empty when the start-up script left a scene running (even if it failed afterwards); otherwise what went
+    // wrong (the script's own error when it raised one), for the host to show before it gives up.
     std::string startupError() const override { return startupError_; }
 
 private:

@@ -33,6 +33,11 @@ bool CCStrokeLabel::init()
     engine::SystemFontLabel* label = label_.get();
     if (!label)
         return false;
+    // A second `init` (after a new stroke size) replaces the outline it made before.
+    if (sprite_) {
+        sprite_->removeFromParent();
+        sprite_.reset();
+    }
     const float s = strokeSize_;
     const engine::Size size = label->getContentSize();
     const int width = static_cast<int>(size.width + 2 * s);

@@ -39,13 +39,14 @@ CCTips* CCTips::create(const std::string& key) { return engine::create<CCTips>(k
 
 CCTips* CCTips::createeeeeee(const std::string& key)
 {
-    CCTips* tips = engine::create<CCTips>();
-    return tips && tips->init2(key) ? tips : nullptr;
+    // Autoreleased before its initialisation, so that one that fails goes with the pool.
+    CCTips* tips = engine::make<CCTips>();
+    return tips->init2(key) ? tips : nullptr;
 }
 
 bool CCTips::init(const std::string& key) { return Sprite::init() && build(key, kOneLine); }
 
-bool CCTips::init2(const std::string& key) { return build(key, kMultiLine); }
+bool CCTips::init2(const std::string& key) { return Sprite::init() && build(key, kMultiLine); }
 
 std::string CCTips::stringTableFile(engine::LanguageType language)
 {

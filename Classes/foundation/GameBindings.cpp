@@ -4,6 +4,7 @@
 #include "foundation/GameScene.h"
 #include "foundation/KTools.h"
 
+#include "scene/Sprite.h"
 #include "script/ScriptBinding.h"
 #include "script/ScriptEngine.h"
 
@@ -31,6 +32,8 @@ void bindKTools(lua_State* L)
     ScriptModule(L, "KTools")
         .function("initTableInDB", &KTools::initTableInDB)
         .function("initColumeInDB", &KTools::initColumeInDB)
+        // A connection cannot cross into Lua: the script learns whether the file opens (a box tells it when not).
+        .function("prepareTableInDB", [] { return static_cast<bool>(KTools::prepareTableInDB()); })
         .function("saveToSQLite", [](const std::string& table, const std::string& column,
                                      const std::string& value) { return KTools::saveToSQLite(table, column, value); })
         .function("saveToSQLite", [](const std::string& table, const std::string& column, const std::string& value,
@@ -80,8 +83,10 @@ void bindFoundation(lua_State* L)
     bindKTools(L);
     ScriptClass<GameScene, engine::Scene>(L, "GameScene")
         .constructor("create", [] { return GameScene::create(); })
-        .function("getPlatform", &GameScene::getPlatform);
-    ScriptClass<CCTips, engine::Node>(L, "CCTips")
+        .function("getPlatform", &GameScene::getPlatform)
+        // Also asked of a scene: `scene:getPlatform()`.
+        .function("getPlatform", [](GameScene*) { return GameScene::getPlatform(); });
+    ScriptClass<CCTips, engine::Sprite>(L, "CCTips")
         .constructor("create", [](const std::string& key) { return CCTips::create(key); })
         .constructor("createeeeeee", [](const std::string& key) { return CCTips::createeeeeee(key); });
 }

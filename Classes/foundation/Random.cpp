@@ -12,8 +12,10 @@ float randomFloatFromDraw(int draw, float min, float max)
     constexpr float kDraws = 2147483648.0f;
     static_assert(kDraws == static_cast<float>(engine::kRandMax) + 1.0f);
     const float value = static_cast<float>(draw) / kDraws * (max - min) + min;
-    // In single precision the largest draws round up to max itself; the range promises to stay short of it.
-    if (value == max && max != min)
+    // In single precision the largest draws round up to max, and past it when max - min itself rounds up; the
+    // range promises to stay short of max (on whichever side of min it lies).
+    const bool reachedMax = max > min ? value >= max : value <= max;
+    if (reachedMax && max != min)
         return std::nextafter(max, min);
     return value;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/AppDelegate.h"
 
+#include "audio/AudioEngine.h"
 #include "core/NotificationCenter.h"
 #include "render/Renderer.h"
 #include "scene/Director.h"
@@ -14,6 +15,9 @@ namespace {
 
 std::unique_ptr<engine::Application>& running()
 {
+    // The audio engine is made first, so that at exit it is still there when the application, going before it,
+    // shuts it down.
+    [[maybe_unused]] static engine::AudioEngine& audio = engine::AudioEngine::shared();
     static std::unique_ptr<engine::Application> app;
     return app;
 }

@@ -89,6 +89,9 @@ TEST(RandomFloat, StaysInRangeUpToTheLargestDraw)
     EXPECT_LT(randomFloatFromDraw(engine::kRandMax, -2, 2), 2.0f);
     EXPECT_LT(randomFloatFromDraw(engine::kRandMax - 64, -2, 2), 2.0f);
     EXPECT_LT(randomFloatFromDraw(engine::kRandMax, 0, 1), 1.0f);
+    // The width of a wide range rounds up, which would carry the largest draw past max.
+    EXPECT_LT(randomFloatFromDraw(engine::kRandMax, -1e8f, 5), 5.0f);
+    EXPECT_GT(randomFloatFromDraw(engine::kRandMax, 2, -2), -2.0f) << "a range given high to low stays above max";
     EXPECT_EQ(randomFloatFromDraw(engine::kRandMax, 3, 3), 3.0f);
     EXPECT_EQ(getRandomFloat(1.5f, 1.5f), 1.5f);
     EXPECT_NEAR(randomFloatFromDraw(1 << 30, -2, 2), 0.0f, 1e-6f);

@@ -54,6 +54,7 @@ TEST_F(ScriptCalls, SaveStoreDigestAndHooks)
 {
     ASSERT_TRUE(run(R"(
         KTools.initTableInDB()
+        assert(KTools.prepareTableInDB() == true)
         assert(KTools.readCoinFromSQL() == 30000)
         assert(KTools.saveToSQLite("GameRecord", "coin", "45000"))
         assert(KTools.saveToSQLite("GameRecord", "coin", "45000", false))
@@ -76,12 +77,28 @@ TEST_F(ScriptCalls, SceneAndToast)
     ASSERT_TRUE(run(R"(
         assert(GameScene.getPlatform() == "mobile")
         local scene = GameScene.create()
+        assert(scene:getPlatform() == "mobile")
         local tip = CCTips.create("ComingSoon")
+        tip:setFlipX(true) -- a toast is a sprite
         scene:addChild(tip, 5000)
         scene:addChild(CCTips.createeeeeee("LoginFailed"))
         assert(scene:getChildrenCount() == 2)
         Director.runWithScene(scene)
     )")) << (errors_.empty() ? "" : errors_.front());
+}
+
+// A toast takes itself away; a script that kept it gets an error at the line that touches it, not a crash.
+TEST_F(ScriptCalls, ToastThatWentIsAScriptError)
+{
+    engine::Director::shared().stepLogic();
+    ASSERT_TRUE(run("tip = CCTips.create('ComingSoon'); Director.getRunningScene():addChild(tip)"))
+        << (errors_.empty() ? "" : errors_.front());
+    for (int frame = 0; frame < 3 * 60; ++frame)
+        engine::Director::shared().stepLogic();
+    EXPECT_TRUE(run("assert(not isAlive(tip))"));
+    EXPECT_FALSE(run("\ntip:setFlipX(true)"));
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_NE(errors_.back().find("probe.lua:2"), std::string::npos) << errors_.back();
 }
 
 // Wrong arguments are script errors with the file and line of the call; nothing crashes.

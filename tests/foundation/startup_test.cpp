@@ -3,7 +3,9 @@
 #include "foundation/GameGlobals.h"
 #include "foundation/GameScene.h"
 #include "foundation/HostBridge.h"
+#include "foundation/StartUp.h"
 
+#include "audio/AudioEngine.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
 #include "scene/Director.h"
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -96,6 +99,15 @@ TEST_F(Launch, StartThatShowsNothingSaysWhy)
     }
 }
 
+// A script that fails after showing its scene has its error logged, and the game goes on with that scene.
+TEST_F(Launch, FailureAfterTheFirstSceneIsNoFailedStart)
+{
+    EXPECT_TRUE(launch("lateerror"));
+    EXPECT_EQ(app_.startupError(), "");
+    EXPECT_NE(dynamic_cast<GameScene*>(engine::Director::shared().getRunningScene()), nullptr);
+    EXPECT_TRUE(logged("main.lua:3: the credits are missing"));
+}
+
 TEST_F(Launch, BackgroundStopsTheLoopAndSavesNothing)
 {
     ASSERT_TRUE(launch("ok"));
@@ -107,6 +119,29 @@ TEST_F(Launch, BackgroundStopsTheLoopAndSavesNothing)
     EXPECT_TRUE(engine::Director::shared().isAnimating());
     EXPECT_EQ(fs::last_write_time(writable_ / "tazmel.db"), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(writable_), fs::directory_iterator()), files);
+}
+
+// The application that the first surface starts is destroyed at exit; the audio engine it then shuts down must
+// still stand. Run in a fresh process, so that nothing made the audio engine before the start-up did.
+TEST(StartUpExit, AudioEngineOutlivesTheApplication)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const fs::path writable = fs::temp_directory_path() / ("tazmel_exit_" + std::to_string(::getpid()));
+    EXPECT_EXIT(
+        {
+            engine::setLogSink([](const std::string&) {});
+            engine::FileUtils::shared().setAssetRoot(TAZMEL_TEST_DATA "/foundation/startup/ok");
+            engine::FileUtils::shared().setWritablePath(writable.string());
+            startup::surfaceReady(1140, 640);
+            engine::AudioEngine::shared().setOutput(engine::AudioOutput::Silent);
+            engine::AudioEngine::shared().preloadEffect("lua/main.lua");
+            // Scenes and script go first, as a host's shutdown lets them go; the application stays for the exit.
+            engine::Director::shared().reset();
+            engine::ScriptEngine::shared().reset();
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::remove_all(writable);
 }
 
 TEST(Globals, NoBattleLayerOutsideABattleAndThreeVersusThreeFirst)

@@ -184,6 +184,13 @@ TEST_F(Widgets, StrokeLabelMakesItsTextureAroundTheLabel)
     EXPECT_EQ(label->getParent(), nullptr) << "the source label is only drawn";
     EXPECT_EQ(label->getColor(), engine::Color3B(250, 240, 230));
     EXPECT_EQ(label->getBlendFunc(), blend);
+
+    // A new size takes effect at the next `init`, whose outline replaces the old one.
+    outlined->setStrokeSize(3);
+    EXPECT_EQ(outlined->getContentSize(), engine::Size(104, 24));
+    EXPECT_TRUE(outlined->init());
+    EXPECT_EQ(outlined->getContentSize(), engine::Size(106, 26));
+    EXPECT_EQ(outlined->getChildrenCount(), 1u);
 }
 
 } // namespace
