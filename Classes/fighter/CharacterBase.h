@@ -64,8 +64,8 @@ enum class Launch : bool
 // How far a pull takes its victim.
 enum class Pull : bool
 {
-    OneStep = false,   // 16 x 8 points towards the point, the running actions go on
-    AllTheWay = true,  // to the point in 0.2 s
+    OneStep = false,  // 16 x 8 points towards the point, the running actions go on
+    AllTheWay = true, // to the point in 0.2 s
 };
 
 // The four switches of a timed hold (`hardHurt`), named by what they do.
@@ -94,7 +94,11 @@ using SummonList = std::vector<engine::Weak<CharacterBase>>;
 //
 // Links: the parent node owns a character. `mainTarget` and the prepared actions retain; every other link to
 // another node (attacker, sticker, masters, controller, effect slots, HP bar, shadow, summon list) is weak and
-// reads null once that node is gone.
+// reads null once that node is gone. Call-backs that may outlive the character (damage numbers, coin pop-ups,
+// after-images) hold it weakly too. A unit may be removed in the middle of its own attack: it stays valid to the
+// end of the frame, and its remaining events find it dead or gone.
+//
+// Unsigned amounts never wrap: a cool-down or an attack value lowered below 0 stops at 0.
 //
 // Note that the member `isVisible` (visible to the other side) hides the engine node's `isVisible()`; call
 // `Node::isVisible()` for the sprite's own flag.
@@ -110,22 +114,25 @@ public:
     ~CharacterBase() override;
 
     // -- Identity ----------------------------------------------------------------------------------------------
-    std::string name;           // selects the unit files and every per-name rule
-    Role role = Role::Com;      // set by setID
+    std::string name;             // selects the unit files and every per-name rule
+    Role role = Role::Com;        // set by setID
     Group group = Group::Edrevan; // set by setID; flipped by mind control
-    int charId = 0;             // character number: map icon, tower index, log lines
-    State state = State::Walk;  // a new character starts walking with zero velocity
+    int charId = 0;               // character number: map icon, tower index, log lines
+    State state = State::Walk;    // a new character starts walking with zero velocity
 
     // -- Counts --------------------------------------------------------------------------------------------------
-    unsigned deathCount = 0;         // deaths counted; the player's HUD counter rises with it
-    unsigned flogKillNum = 0;        // creeps whose kill was credited to this character
-    engine::Value killNum{0u};       // fighters killed
-    engine::Value coinValue{0u};     // coins held
+    unsigned deathCount = 0;     // deaths counted; the player's HUD counter rises with it
+    unsigned flogKillNum = 0;    // creeps whose kill was credited to this character
+    engine::Value killNum{0u};   // fighters killed
+    engine::Value coinValue{0u}; // coins held
 
     // -- Links -------------------------------------------------------------------------------------------------
     engine::Weak<CharacterBase> lastAttacker; // the last character that damaged this one; credited with the kill
-    engine::Weak<CharacterBase> sticker;      // the attacker holding this one in a held hold; cleared by idle, death
-    engine::Ptr<CharacterBase> mainTarget;    // the AI's current target; only the searches replace it
+    // Whom lastAttacker belonged to when it struck (its second master, else its master, else itself), so that a
+    // kill or a burn tick after that unit has left is still credited. Set with lastAttacker by setLastAttacker.
+    engine::Weak<CharacterBase> lastAttackerOwner;
+    engine::Weak<CharacterBase> sticker;   // the attacker holding this one in a held hold; cleared by idle, death
+    engine::Ptr<CharacterBase> mainTarget; // the AI's current target; only the searches replace it
 
     // -- Facing and hit state ------------------------------------------------------------------------------------
     bool charFlip = false;     // facing left (sprite flipped)
@@ -135,11 +142,11 @@ public:
     bool isVisible = true;     // false in stealth: hit tests, searches and the mini-map skip it
 
     // -- Buff amounts ----------------------------------------------------------------------------------------
-    int healBuffValue = 0;     // HP (or chakra, for an aura) per heal-buff tick
-    int dehealBuffValue = 0;   // attack value of each damage-over-time tick
-    int formAttackBonus = 0;   // normal-attack bonus of a roster form
-    int skillBuffValue = 0;    // bonus on skills 1 to 3 while a skill buff runs
-    int specialState = 0;      // special-state code set by buffs (17, 18, ...); 0 when none
+    int healBuffValue = 0;   // HP (or chakra, for an aura) per heal-buff tick
+    int dehealBuffValue = 0; // attack value of each damage-over-time tick
+    int formAttackBonus = 0; // normal-attack bonus of a roster form
+    int skillBuffValue = 0;  // bonus on skills 1 to 3 while a skill buff runs
+    int specialState = 0;    // special-state code set by buffs (17, 18, ...); 0 when none
 
     // -- Effect slots (children of the character) ------------------------------------------------------------
     engine::Weak<engine::Sprite> heartEffect; // the hearts counter of "Threlmo"
@@ -192,9 +199,9 @@ public:
     int bleedDamage = 0;    // attack value of each bleed tick
 
     // -- Gear effects ------------------------------------------------------------------------------------------
-    int gearCkrBonus = 0;        // percent of extra chakra from damage taken (gear 1: 25)
-    int gearHealBonus = 0;       // extra potion heal (gear 7: 3000)
-    int specialStateCount = 0;   // stage counter of "Brastien"; hearts (0 to 5) of "Threlmo"
+    int gearCkrBonus = 0;      // percent of extra chakra from damage taken (gear 1: 25)
+    int gearHealBonus = 0;     // extra potion heal (gear 7: 3000)
+    int specialStateCount = 0; // stage counter of "Brastien"; hearts (0 to 5) of "Threlmo"
     bool hasGear02 = false;
     bool hasGear04 = false;
     bool hasGear08 = false;
@@ -205,18 +212,18 @@ public:
     bool isGear09Ready = false;
 
     // -- Stats ------------------------------------------------------------------------------------------------
-    int walkSpeed = 0;          // speed units: kNormalWalkSpeed, kSlowWalkSpeed, kFastWalkSpeed
-    int originalWalkSpeed = 0;  // the unit's own speed, given back after slows and at the battle start
+    int walkSpeed = 0;         // speed units: kNormalWalkSpeed, kSlowWalkSpeed, kFastWalkSpeed
+    int originalWalkSpeed = 0; // the unit's own speed, given back after slows and at the battle start
     engine::Value hp{0u};
     engine::Value maxHP{0u};
-    engine::Value ckr{0u};      // chakra gauge 1 (first ultimate), up to kCkrCap
-    engine::Value ckr2{0u};     // chakra gauge 2 (second ultimate), up to kCkr2Cap
-    int def = 0;                // defence
-    float exp = 0;              // experience
-    unsigned lv = 1;            // level, 1 to kMaxLevel
-    int height = 0;             // height in points: where the HP bar sits
-    int rebornTime = 5;         // seconds until rebirth
-    engine::Vec2 spawnPoint;    // where the character is reborn
+    engine::Value ckr{0u};   // chakra gauge 1 (first ultimate), up to kCkrCap
+    engine::Value ckr2{0u};  // chakra gauge 2 (second ultimate), up to kCkr2Cap
+    int def = 0;             // defence
+    float exp = 0;           // experience
+    unsigned lv = 1;         // level, 1 to kMaxLevel
+    int height = 0;          // height in points: where the HP bar sits
+    int rebornTime = 5;      // seconds until rebirth
+    engine::Vec2 spawnPoint; // where the character is reborn
 
     // -- Owners ---------------------------------------------------------------------------------------------------
     engine::Weak<CharacterBase> master;     // owner of a clone, summon, object or projectile
@@ -243,7 +250,7 @@ public:
     std::string sAttackType1;
     int sAttackRangeX1 = 0;
     int sAttackRangeY1 = 0;
-    unsigned sAttackCD1 = 0; // seconds
+    unsigned sAttackCD1 = 0;     // seconds
     bool isDoubleSkill1 = false; // the skill button takes a second press
     int sAttackCombatPoint1 = 0;
 
@@ -305,14 +312,14 @@ public:
     engine::Value tempAttackValue1; // a form's saved normal-attack value; empty when none
 
     // -- The current attack frame and the last hit taken ------------------------------------------------------
-    std::string effectType;   // hit kind of the current attack frame, e.g. "l_hit"
+    std::string effectType;    // hit kind of the current attack frame, e.g. "l_hit"
     bool hitFromLeft = false;  // the last hit came from an attacker facing right
     bool hitFromRight = false; // the last hit came from an attacker facing left; reverses a hurt move
 
     // -- On screen --------------------------------------------------------------------------------------------
     std::vector<engine::Weak<engine::BitmapFontLabel>> damageDisplays; // damage numbers showing, at most 6
-    unsigned damageEffectCount = 0;                                     // hit sparks alive, at most 2
-    SummonList monsterArray;                                            // summoned objects and minions
+    unsigned damageEffectCount = 0;                                    // hit sparks alive, at most 2
+    SummonList monsterArray;                                           // summoned objects and minions
 
     // -- Movement -------------------------------------------------------------------------------------------
     engine::Vec2 velocity;     // points a second while walking
@@ -375,6 +382,9 @@ public:
 
     // The engine's per-frame call: effects follow, base zone, walking, HP bar (dt in seconds). // _update.cpp
     void update(float dt) override;
+    // Also drops `mainTarget`, so that units that target each other are freed with the battle.
+    // CharacterBase.cpp
+    void cleanup() override;
 
     // Loads the unit of that name; the base does nothing. // CharacterBase.cpp
     virtual void setID(const std::string& name, Role role, Group group);
@@ -684,8 +694,8 @@ public:
     void setMove(int distance);
     void setSkillEffect(const std::string& effectName);
     void setJump(bool forward);
-    void getCollider();       // schedules `stopMove` every frame
-    void stopMove(float dt);  // stops a dash at the map margin or at the first enemy fighter in reach
+    void getCollider();      // schedules `stopMove` every frame
+    void stopMove(float dt); // stops a dash at the map margin or at the first enemy fighter in reach
     void setCharge(int distance);
     void setChargeB(int distance);
     void setFontEffect(const std::string& effectName);
@@ -695,7 +705,7 @@ public:
     void setShadow(engine::SpriteFrame* frame);
     void enableShadow(engine::Sprite* afterImage);
     void disableShadow(engine::Sprite* afterImage);
-    void setOugis();          // the ultimate cut-in
+    void setOugis(); // the ultimate cut-in
     void stopJump(int hundredths);
     void setCharFlip();
 
@@ -707,7 +717,8 @@ public:
     void setClone(int value);
     // The scheduled end of a companion's life: its `dead`.
     void removeClone(float dt);
-    // The "setTransform" event: the next form of kTransforms, keeping HP, max HP and the normal attack.
+    // The "setTransform" event: the next form of kTransforms, keeping HP, max HP and the normal attack. A name
+    // without a row keeps its form and goes on observing kAcceptAttackNotice.
     void setTransform();
     // Takes every fighter whose master is this one off the battle layer's hero list.
     void removeAllClones();
@@ -732,6 +743,8 @@ public:
     // Damage, chakra and damage display. // _damage.cpp
     // ===========================================================================================================
 
+    // Records the attacker and whom it belongs to (lastAttacker, lastAttackerOwner).
+    void setLastAttacker(CharacterBase* attacker);
     // One hit from the attacker with its current hit kind and attack value.
     void setDamage(CharacterBase* attacker);
     // One blow: bonus, DEF and reductions, HP (which may kill), chakra, then the number and the spark. The
@@ -834,10 +847,12 @@ public:
     // Moves to the other side and recolours HP bars by their relation to the player.
     void changeGroup();
     // Recolours the HP bars of a list (heroes, towers or creeps) relative to this character.
+    // An entry that is gone is passed over.
     template<class List> void changeGroupBy(const List& list)
     {
-        for (CharacterBase* entry : list)
-            recolourBar(entry);
+        for (const auto& entry : list)
+            if (CharacterBase* unit = entry)
+                recolourBar(unit);
     }
     // The bar frame of one entry by its relation to this character.
     void recolourBar(CharacterBase* entry) const;

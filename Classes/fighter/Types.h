@@ -87,12 +87,12 @@ enum class ActionFlag : int
 // One attack record of the unit data, read in this order by `CharacterBase::readData`.
 struct AttackData
 {
-    std::string type;     // key "attackType"
-    unsigned value = 0;   // key "attackValue"
-    int rangeX = 0;       // key "attackRangeX": horizontal reach in points
-    int rangeY = 0;       // key "attackRangeY": vertical reach in points
-    unsigned cd = 0;      // key "cd": cool-down in whole seconds
-    int combatPoint = 0;  // key "combatPoint": weight in the AI's combat-power sums
+    std::string type;    // key "attackType"
+    unsigned value = 0;  // key "attackValue"
+    int rangeX = 0;      // key "attackRangeX": horizontal reach in points
+    int rangeY = 0;      // key "attackRangeY": vertical reach in points
+    unsigned cd = 0;     // key "cd": cool-down in whole seconds
+    int combatPoint = 0; // key "combatPoint": weight in the AI's combat-power sums
 };
 
 // Walk speeds, in speed units; a unit moves kPointsPerSpeedUnit points a second.
