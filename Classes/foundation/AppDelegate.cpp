@@ -10,14 +10,12 @@
 #include "scene/Director.h"
 #include "script/ScriptEngine.h"
 
-#if __has_include("fighter/CommandSystem.h")
 #include "fighter/CommandSystem.h"
-#define TAZMEL_HAS_COMMAND_SYSTEM 1
-#endif
-
-ENGINE_REGISTER_APPLICATION(AppDelegate)
 
 namespace {
+
+// Every picture of the game is drawn at this many pixels to a point.
+constexpr float kAssetPixelsPerPoint = 2;
 
 // Runs the start-up script, keeping the first script error it reports (the problem still goes on to whoever
 // listened before).
@@ -49,6 +47,7 @@ AppDelegate::~AppDelegate() { engine::AudioEngine::shared().end(); }
 
 bool AppDelegate::launch()
 {
+    engine::Texture::setDefaultContentScale(kAssetPixelsPerPoint);
     engine::ScriptEngine& script = engine::ScriptEngine::shared();
     bindGameClasses();
     script.addSearchPath(kScriptFolder);
@@ -56,9 +55,7 @@ bool AppDelegate::launch()
     engine::log("------ Android writable path -> %s", engine::FileUtils::shared().getWritablePath().c_str());
     // The host has attached its drawing surface to the director before launching.
     engine::Director::shared().setDisplayStats(false);
-#ifdef TAZMEL_HAS_COMMAND_SYSTEM
     CommandSystem::reset();
-#endif
 
     // Only a start that left no scene is the host's to give up on; a script that fails after showing its scene
     // has already had its error logged, and the game goes on.

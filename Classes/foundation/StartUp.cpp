@@ -8,6 +8,7 @@
 #include "scene/Director.h"
 
 #include <memory>
+#include <string>
 
 namespace startup {
 
@@ -26,9 +27,46 @@ std::unique_ptr<engine::Application>& running()
 
 engine::Application* application() { return running().get(); }
 
+namespace {
+
+// A host that has sized its renderer itself passes this for the surface's width and height.
+constexpr int kSizeSetByHost = 0;
+
+// What a host that knows only the engine's application interface starts: its launch is the native-init call
+// with the size of the surface the host has made, so that every host goes the same way into the game.
+class NativeInitApplication : public engine::Application
+{
+public:
+    bool launch() override
+    {
+        surfaceReady(kSizeSetByHost, kSizeSetByHost);
+        return true;
+    }
+    std::string startupError() const override
+    {
+        const engine::Application* game = application();
+        return game ? game->startupError() : std::string("the game was not started");
+    }
+    void enterBackground() override
+    {
+        if (engine::Application* game = application())
+            game->enterBackground();
+    }
+    void enterForeground() override
+    {
+        if (engine::Application* game = application())
+            game->enterForeground();
+    }
+};
+
+} // namespace
+
+ENGINE_REGISTER_APPLICATION(NativeInitApplication)
+
 bool surfaceReady(int width, int height)
 {
-    if (engine::Renderer* renderer = engine::Director::shared().getRenderer())
+    engine::Renderer* renderer = engine::Director::shared().getRenderer();
+    if (renderer && width > 0 && height > 0)
         renderer->setFramebufferSize(width, height);
     if (!running()) {
         running() = std::make_unique<AppDelegate>();

@@ -8,7 +8,8 @@ class Application;
 // made. The first call starts the game; later ones (the surface was lost and made again) only restore graphics.
 namespace startup {
 
-// Returns true when this call started the game.
+// Returns true when this call started the game. A width or height of 0 leaves the renderer's size as the host
+// has set it.
 bool surfaceReady(int width, int height);
 
 // The application started by the first call, or null before it.

@@ -9,6 +9,10 @@
 #include "desktop/Options.h"
 #include "desktop/Paths.h"
 
+#ifdef TAZMEL_WITH_GAME
+#include "desktop/DesktopBridge.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +78,9 @@ int main(int argc, char** argv)
     auto host = desktop::DesktopHost::open(options, error);
     if (!host)
         return fail(error, kSetupError);
+#ifdef TAZMEL_WITH_GAME
+    HostBridge::install(std::make_unique<desktop::DesktopBridge>(TAZMEL_NEWS_URL));
+#endif
     std::unique_ptr<engine::Application> application = engine::createApplication();
     if (!application)
         application = std::make_unique<desktop::DemoApplication>();
