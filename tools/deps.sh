@@ -5,7 +5,7 @@ tazmel_packages=(
     cmake ninja-build g++ pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libegl-dev
     libstb-dev libtinyxml2-dev zlib1g-dev libluajit-5.1-dev luajit libsqlite3-dev sqlite3 libfmt-dev
-    libcairo2-dev libsndfile1-dev fonts-dejavu-core
+    libcairo2-dev libsndfile1-dev libfontconfig-dev fonts-dejavu-core fonts-league-spartan
     libgtest-dev libgmock-dev default-jdk-headless
 )
 tazmel_test_packages=(

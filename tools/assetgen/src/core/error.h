@@ -6,12 +6,12 @@
 
 namespace assetgen {
 
-class ContentError : public std::runtime_error {
+class ContentError : public std::runtime_error
+{
 public:
     ContentError(std::string file, int line, const std::string& message)
         : std::runtime_error(format(file, line, message)), file_(std::move(file)), line_(line)
-    {
-    }
+    {}
 
     const std::string& file() const { return file_; }
     int line() const { return line_; }

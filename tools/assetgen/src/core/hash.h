@@ -7,7 +7,8 @@
 
 namespace assetgen {
 
-class Hasher {
+class Hasher
+{
 public:
     Hasher& add(std::string_view bytes)
     {

@@ -55,8 +55,7 @@ RunStats runJobs(std::vector<Job>& jobs, const RunOptions& options)
     std::atomic<size_t> next{0};
     size_t done = 0;
     const bool tty = isatty(fileno(stderr));
-    const int threads = options.threads > 0 ? options.threads
-                                            : std::max(1u, std::thread::hardware_concurrency());
+    const int threads = options.threads > 0 ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 
     auto progress = [&](const Job& job) {
         if (options.quiet)

@@ -12,7 +12,8 @@
 
 namespace assetgen {
 
-struct Job {
+struct Job
+{
     std::string name;                 // shown in the progress line and used for the stamp file
     std::vector<fs::path> inputs;     // files whose bytes decide whether to remake
     std::string key;                  // anything else the output depends on
@@ -20,13 +21,15 @@ struct Job {
     std::function<void()> run;
 };
 
-struct RunStats {
+struct RunStats
+{
     int made = 0;
     int skipped = 0;
     std::vector<std::string> errors;
 };
 
-struct RunOptions {
+struct RunOptions
+{
     fs::path outDir;
     int threads = 0;    // 0: one per core
     bool force = false; // ignore the stamps

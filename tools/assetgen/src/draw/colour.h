@@ -4,7 +4,8 @@
 
 namespace assetgen::draw {
 
-struct Rgb {
+struct Rgb
+{
     double r = 0, g = 0, b = 0;
 };
 
@@ -13,7 +14,7 @@ Rgb mix(Rgb a, Rgb b, double t);
 
 // The shared palette that ties the cast together.
 namespace ink {
-inline constexpr std::string_view Ink = "1b1226";   // outlines: a dark plum, never black
+inline constexpr std::string_view Ink = "1b1226"; // outlines: a dark plum, never black
 inline constexpr std::string_view Gold = "ffc23d";
 inline constexpr std::string_view Steel = "cfdcec";
 inline constexpr std::string_view Wood = "8f5a36";

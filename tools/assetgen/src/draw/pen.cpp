@@ -6,7 +6,22 @@ namespace assetgen::draw {
 
 PenState& pen()
 {
+    // Outside a picture (while descriptions load) drawing goes to a scratch
+    // surface, so that measuring text or a stray call is harmless.
+    struct Scratch
+    {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        cairo_t* cr = cairo_create(s);
+        ~Scratch()
+        {
+            cairo_destroy(cr);
+            cairo_surface_destroy(s);
+        }
+    };
     thread_local PenState state;
+    thread_local Scratch scratch;
+    if (!state.cr)
+        state.cr = scratch.cr;
     return state;
 }
 

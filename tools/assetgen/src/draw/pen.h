@@ -20,33 +20,37 @@ namespace assetgen::draw {
 using Fn = std::function<void()>;
 
 // A paint: a colour with alpha, or a gradient pattern (owned, may be null).
-struct Paint {
+struct Paint
+{
     Rgb rgb;
     double alpha = 1;
     cairo_pattern_t* pattern = nullptr;
 };
 
-struct PartStyle {
-    double shade = 2.6;                // depth of the shade crescent
-    double lit = 0.9;                  // width of the lit edge
-    double line = 0.8;                 // width of the tinted line (half, as drawn)
-    Rgb shadeTint{0.68, 0.62, 0.82};   // multiplied in the crescent: violet, rose on skin
-    double cast = 1;                   // strength of the contact shadow it throws below
+struct PartStyle
+{
+    double shade = 2.6;              // depth of the shade crescent
+    double lit = 0.9;                // width of the lit edge
+    double line = 0.8;               // width of the tinted line (half, as drawn)
+    Rgb shadeTint{0.68, 0.62, 0.82}; // multiplied in the crescent: violet, rose on skin
+    double cast = 1;                 // strength of the contact shadow it throws below
 };
 inline constexpr Rgb kSkinShade{0.9, 0.73, 0.74};
 inline constexpr Rgb kClothShade{0.68, 0.62, 0.82};
 
 // Per-thread drawing state; each worker thread draws on its own context.
-struct PenState {
+struct PenState
+{
     cairo_t* cr = nullptr;
     bool inkPass = false;
     bool casting = false;
-    double outline = 2.1;      // half-width of the silhouette line, in root units
+    double outline = 2.1;       // half-width of the silhouette line, in root units
     double wind = 0, phase = 0; // bend of capes and hair
-    double dim = 0;            // far limbs are drawn a little darker
+    double dim = 0;             // far limbs are drawn a little darker
     double lightX = 0.6, lightY = -0.8;
     cairo_matrix_t root{};
-    struct Later {
+    struct Later
+    {
         cairo_matrix_t m;
         Fn fn;
     };
@@ -57,7 +61,8 @@ PenState& pen();
 void setSource(const Paint& p);
 Paint solid(std::string_view hexColour, double alpha = 1);
 Paint solid(Rgb c, double alpha = 1);
-struct Stop {
+struct Stop
+{
     double at;
     Rgb c;
     double alpha;
@@ -77,7 +82,8 @@ void glow(double x, double y, double r, Rgb c, double alpha = 0.7);
 void later(Fn fn); // runs after the figure, in the current transform
 
 // Runs fig twice (silhouette, paint), then rim light, flash and the later list.
-struct InkOptions {
+struct InkOptions
+{
     double box[4] = {-120, -170, 240, 260};
     double outline = 2.3;
     bool rim = true;

@@ -1,5 +1,6 @@
 #include "draw/shape.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <random>
@@ -111,7 +112,8 @@ void tracePath(cairo_t* cr, const Shape& s, bool close)
         const double x = b.x - a.x, y = b.y - a.y;
         if (a.corner && a.bow != 0) {
             const double k = a.bow / 75;
-            cairo_curve_to(cr, a.x + x / 3 + y * k, a.y + y / 3 - x * k, b.x - x / 3 + y * k, b.y - y / 3 - x * k, b.x, b.y);
+            cairo_curve_to(cr, a.x + x / 3 + y * k, a.y + y / 3 - x * k, b.x - x / 3 + y * k, b.y - y / 3 - x * k, b.x,
+                           b.y);
         } else {
             const double len = std::hypot(x, y);
             double ux, uy, vx, vy;

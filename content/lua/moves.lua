@@ -1,0 +1,158 @@
+-- luacheck: read globals P F L O B T rod gem glow shine later lin rad mix poly leaf star puff flow inking
+-- luacheck: read globals smear spark twinkle dust shadow text text_width clip ink figure bust look_of fighter_names
+-- luacheck: read globals base_face base_eye base_brows base_head at INK GOLD STEEL WOOD WHITE
+-- luacheck: no unused args, no max line length
+-- The move library: builds a fighter's animations from a few numbers, so that
+-- a fighter file names its moves and gives their figures. An animation is
+-- { beats = {...}, data = {...} }; a beat tweens in `frames` frames to a pose
+-- (a name from poses.lua and/or a table), may draw effects before (pre) or
+-- after (post) the figure, and fires its events after its last frame.
+local moves = {}
+
+local function beat(pose, frames, extra)
+  local b = extra or {}
+  b.pose = pose
+  b.frames = frames
+  return b
+end
+
+-- A blow: its swing sound, the hit box, and the sound of a landed hit
+-- (setDSound plays only when the box caught someone).
+local HEAVY = { o_hit = true, ob_hit = true, b_hit = true, c_hit = true }
+local function hitEvents(hit, sound)
+  local e = {}
+  if sound then e[#e + 1] = { 'setSound', sound } end
+  e[#e + 1] = { 'setAttackBox', hit }
+  e[#e + 1] = { 'setDSound', HEAVY[hit] and 'Audio/Effect/hit_heavy.ogg' or 'Audio/Effect/hit.ogg' }
+  return e
+end
+
+-- The attack record of a move: hit kind, value, reach {x, y}, cool-down, power.
+local function record(t, kind)
+  return { type = t.type or kind, value = t.value or 0, reach = t.reach or { 48, 24 }, cd = t.cd or 0,
+           point = t.point or 0 }
+end
+
+-- Standing, walking and every reaction; the same shapes for every puppet.
+function moves.standard(o)
+  o = o or {}
+  local kit = {}
+  kit.idle = { beats = { beat('stand', 1), beat('breathe', 2), beat('breathe', 1, { set = { head = 0 } }), beat('stand', 2) } }
+  local walk = {}
+  local stride = {
+    { { 38, 26 }, { -34, -48 }, -22, 30 },
+    { { 24, -8 }, { -20, -88 }, 0, 70 },
+    { { -10, -16 }, { 48, -30 }, 0, 25 },
+  }
+  for i = 0, 5 do
+    local s = stride[i % 3 + 1]
+    local a, b, fa, fb = s[1], s[2], s[3], s[4]
+    if i > 2 then a, b, fa, fb = b, a, fb, fa end
+    local w = math.cos(i * math.pi / 3)
+    walk[#walk + 1] = beat({ nl = a, fl = b, nf = fa, ff = fb, lean = 9 + (i % 3 == 1 and 2 or 0), head = -7,
+                             na = { -42 - 22 * w, -16 - 34 * w }, fa = { 22 + 32 * w, 80 + 32 * w },
+                             w1 = (o.walkW1 or -66) - 14 * w, w2 = (o.walkW2 or 66) - 22 * w,
+                             wind = 14, ph = i * math.pi / 3 }, 1)
+  end
+  kit.walk = { beats = walk }
+  kit.hurt = { beats = { beat('hurt', 1, { set = { flash = .3 } }), beat('hurt2', 1), beat('hurt', 1) } }
+  kit.airhurt = { beats = { beat('tumble', 1, { set = { flash = .3 } }), beat('launched', 1) } }
+  kit.knockdown = { beats = { beat('launched', 1), beat('tumble', 1), beat('down', 2), beat('rise', 1), beat('crouch', 1) } }
+  kit.float = { beats = { beat('launched', 1, { set = { flash = .3 } }), beat('tumble', 2), beat('launched', 1) } }
+  kit.dead = { beats = { beat('hurt2', 1, { set = { flash = .35 }, events = { { 'setSound', 'Audio/Effect/death.ogg' } } }), beat('tumble', 1), beat('down', 2),
+                         beat('down', 1, { set = { ex = 'ko' } }) } }
+  return kit
+end
+
+-- A normal attack of several blows; each blow is a wind-up, a strike with a
+-- smear and a hit, and a short recovery.
+function moves.combo(t)
+  at(t)
+  local beats = {}
+  local hits = t.hits or { 'n_hit', 'n_hit', 'c_hit' }
+  for i, hit in ipairs(hits) do
+    local strike = i % 2 == 1 and 'strike' or 'follow'
+    beats[#beats + 1] = beat(i % 2 == 1 and 'windup' or 'strike', 1, { set = t.windup })
+    beats[#beats + 1] = beat(strike, 1, { set = t.strike, pre = t.smear and t.smear(i), events = hitEvents(hit, t.sound) })
+    if i == #hits then beats[#beats + 1] = beat('stand', 2) end
+  end
+  return { beats = beats, data = record(t, 'n_hit'), __file = t.__file, __line = t.__line }
+end
+
+-- A rush forward that ends in a strike.
+function moves.dash(t)
+  at(t)
+  local ev = { { 'setCharge', tostring(t.distance or 96) } }
+  for _, e in ipairs(hitEvents(t.hit or 'c_hit', t.sound)) do ev[#ev + 1] = e end
+  return {
+    beats = {
+      beat('crouch', 1, { set = t.windup }),
+      beat('thrust', 1, { set = t.strike, pre = t.trail, events = ev }),
+      beat('follow', 1, { pre = t.smear, events = { { 'setAttackBox', t.hit or 'c_hit' } } }),
+      beat('stand', 2),
+    },
+    data = record(t, 'c_hit'), __file = t.__file, __line = t.__line,
+  }
+end
+
+-- An upward blow that throws the target into the air.
+function moves.launcher(t)
+  at(t)
+  return {
+    beats = {
+      beat('crouch', 2, { set = t.windup }),
+      beat('uppercut', 1, { set = t.strike, pre = t.smear, events = hitEvents(t.hit or 'f_hit', t.sound) }),
+      beat('uppercut', 1, { set = { lift = 10 } }),
+      beat('stand', 2),
+    },
+    data = record(t, 'f_hit'), __file = t.__file, __line = t.__line,
+  }
+end
+
+-- A cast: the figure gathers power, then releases a projectile, a summon or an effect.
+function moves.cast(t)
+  at(t)
+  local release = {}
+  if t.sound then release[#release + 1] = { 'setSound', t.sound } end
+  if t.bullet then release[#release + 1] = { 'setBullet', t.bullet } end
+  if t.effect then release[#release + 1] = { 'setSkillEffect', t.effect } end
+  if t.hit then release[#release + 1] = { 'setAttackBox', t.hit } end
+  return {
+    beats = {
+      beat('raise', 2, { set = t.windup, post = t.gather }),
+      beat('cast', 1, { set = t.strike, post = t.burst, events = release }),
+      beat('cast', 1, { post = t.burst }),
+      beat('stand', 2),
+    },
+    data = record(t, t.hit or 'n_hit'), __file = t.__file, __line = t.__line,
+  }
+end
+
+-- A spinning sweep that hits several times around the fighter.
+function moves.spin(t)
+  at(t)
+  local beats = { beat('crouch', 1, { set = t.windup }) }
+  for i = 1, t.turns or 3 do
+    beats[#beats + 1] = beat('spin', 1, { set = { rot = 0, ph = i }, pre = t.smear and t.smear(i),
+                                          events = hitEvents(t.hit or 'n_hit', i == 1 and t.sound or nil) })
+  end
+  beats[#beats + 1] = beat('stand', 2)
+  return { beats = beats, data = record(t, t.hit or 'n_hit'), __file = t.__file, __line = t.__line }
+end
+
+-- An ultimate: the cut-in, a long wind-up, a flurry and a finishing blow.
+function moves.ultimate(t)
+  at(t)
+  local beats = {
+    beat('raise', 2, { set = t.windup, post = t.gather, events = { { 'setOugis', '' } } }),
+  }
+  for i = 1, t.blows or 3 do
+    beats[#beats + 1] = beat(i % 2 == 1 and 'strike' or 'follow', 1,
+                             { pre = t.smear and t.smear(i), events = hitEvents(t.hit or 'o_hit', i == 1 and t.sound or nil) })
+  end
+  beats[#beats + 1] = beat('slam', 1, { pre = t.finish, events = hitEvents(t.finisher or t.hit or 'o_hit', t.finishSound) })
+  beats[#beats + 1] = beat('stand', 3)
+  return { beats = beats, data = record(t, t.hit or 'o_hit'), __file = t.__file, __line = t.__line }
+end
+
+return moves

@@ -1,0 +1,64 @@
+-- luacheck: read globals P F L O B T rod gem glow shine later lin rad mix poly leaf star puff flow inking
+-- luacheck: read globals smear spark twinkle dust shadow text text_width clip ink figure bust look_of fighter_names
+-- luacheck: read globals base_face base_eye base_brows base_head at INK GOLD STEEL WOOD WHITE
+-- luacheck: no unused args, no max line length
+-- Shared parts that looks are built from. Every function draws in the frame
+-- the rig hands to the hook that calls it; s is the look being drawn.
+local parts = {}
+
+-- A cape hanging from the shoulders, bent by the wind, with two fold shadows.
+function parts.cape(colour, edge, outline)
+  outline = outline or '-6,-28,0 8,-26,0 6,20,12 -9,24,-14 -22,23,-14 -38,16,0 -27,-2 -17,-20'
+  local p = flow(outline, 0, -27)
+  P(p, colour, 3, function()
+    F(flow('-10,-22,-4 -22,25,0 -13,26,0', 0, -27), '301050', .28)
+    F(flow('-13,-20,-4 -34,20,0 -29,23,0', 0, -27), '301050', .28)
+    if edge then L(p, edge, 3.4, 1, true) end
+  end)
+end
+
+-- A part with a coloured hem.
+function parts.edged(shape, colour, edge, width, depth)
+  P(shape, colour, depth or 2.6, function() L(shape, edge, width or 3.4, 1, true) end)
+end
+
+-- A feather or a leaf, with its quill.
+function parts.plume(x, y, X, Y, colour, w, b)
+  P(leaf(x, y, X, Y, w or 20, b or 0), colour, 1.8, function()
+    L({ { x, y, b or 0 }, { X, Y, 0 } }, mix(colour, INK, .35), .6)
+  end, { cast = .5 })
+end
+
+-- The front hair: one mass with a row of glossy strands along its crown.
+function parts.locks(s, outline, colour, y, depth)
+  colour = colour or s.hair
+  y = y or -13
+  P(outline, colour, depth or 3, function()
+    for _, q in ipairs { { -12, 2 }, { -7, 3 }, { -2, 2.2 }, { 3, 3.4 }, { 8, 2.4 }, { 13, 2 } } do
+      local x, h = q[1], q[2]
+      local Y = y + (x - 2) ^ 2 * .016
+      F(leaf(x + .6, Y - h, x - .4, Y + h, 34), mix(colour, 'fffbe0', .5), .9)
+    end
+  end)
+end
+
+-- A belt with an optional buckle.
+function parts.belt(colour, buckle, y, h)
+  colour = colour or '5a3626'
+  if buckle == nil then buckle = GOLD end
+  y = y or -5
+  h = h or 4.6
+  P({ { -10.4, y, -5 }, { 10.6, y, 0 }, { 10.8, y + h, 5 }, { -10.6, y + h, 0 } }, colour, 1.2, nil, { lit = .5 })
+  if buckle then
+    P(B(.4, y - .4, 6, h + 1.8, 1.5), buckle, 1, nil, { cast = 0 })
+    F(B(2.3, y + 1.5, 2.2, h - 2, .5), mix(colour, INK, .4))
+  end
+end
+
+-- A second look that keeps everything of the first but what it changes
+-- (a stronger form: a new palette, an aura, a crown).
+function parts.form(look, changes)
+  return setmetatable(changes, { __index = look })
+end
+
+return parts

@@ -1,0 +1,66 @@
+-- Battle pictures beside the HUD, in "UI.plist": kill reports and streak
+-- banners, the ultimate cut-in, the opening count and the loading caption.
+local ui = require 'ui'
+local list = require('sheetlist')()
+local add, seq = list.add, list.seq
+
+-- Streak banners: the higher the streak, the hotter the colour.
+local streaks = {
+  { 'DoubleKill_rpf.png', 'DOUBLE KILL', '3c8ad8' }, { 'TripeKill_rpf.png', 'TRIPLE KILL', '2ca870' },
+  { 'KillingSpree_rpf.png', 'KILLING SPREE', 'e8a020' }, { 'Rampage_rpf.png', 'RAMPAGE', 'e87424' },
+  { 'Unstoppable_rpf.png', 'UNSTOPPABLE', 'd83848' }, { 'Domination_rpf.png', 'DOMINATING', 'b02c74' },
+  { 'MonsterKill_rpf.png', 'MONSTER KILL', '8a3ad8' }, { 'Godlike_rpf.png', 'GODLIKE', 'c8a020' },
+  { 'Holyshit_rpf.png', 'BEYOND LEGEND', 'ff4830' },
+}
+for _, s in ipairs(streaks) do
+  add(s[1], 180, 34, function(w, h) ui.banner(w, h, s[2], s[3], 15) end)
+end
+add('slain.png', 56, 20, function(w, h) ui.shout(w, h, 'SLAIN', 'ffffff', 'ff8a80', 13) end)
+add('destroy.png', 84, 20, function(w, h) ui.shout(w, h, 'DESTROYED', 'ffffff', 'ffc23d', 12) end)
+add('ray.png', 220, 56, function(w, h)
+  for k = -6, 6 do
+    T(w / 2, h / 2, k * 15, function() F(leaf(0, 0, 0, -w * .45, 10), 'fff4c8', .22) end)
+  end
+  glow(w / 2, h / 2, h * .8, 'fff0b0', .5)
+end)
+
+-- The ultimate cut-in: a band across the screen, streaked with speed lines.
+for _, c in ipairs { { 'CutBg.png', '2a62dc', '80c8ff' }, { 'CutBg2.png', 'c8283c', 'ff9080' } } do
+  add(c[1], 570, 120, function(w, h)
+    F(B(0, 0, w, h, 0), lin(0, 0, 0, h, ui.darker(c[2]), c[2], ui.darker(c[2])))
+    glow(w * .62, h / 2, h * 1.2, c[3], .5)
+  end)
+end
+seq('CutLine_', 8, 570, 120, function(w, h, i, t)
+  math.randomseed(i)
+  for k = 1, 26 do
+    local y = math.random() * h
+    local x = ((math.random() * w) + t * w * .7) % (w + 80) - 40
+    local len = 40 + math.random() * 140
+    F({ { x, y - .8, 0 }, { x + len, y, 0 }, { x, y + .8, 0 } }, 'ffffff', .35 + .4 * math.random())
+  end
+end, '.png')
+for _, e in ipairs { { 'CutLineUP.png', 0 }, { 'CutLineDown.png', 1 } } do
+  add(e[1], 570, 10, function(w, h)
+    F(B(0, 0, w, h, 0), ui.EDGE)
+    F(B(0, e[2] == 0 and h - 3 or 0, w, 3, 0), lin(0, 0, w, 0, ui.BEVEL[2], ui.BEVEL[1], ui.BEVEL[2]))
+  end)
+end
+
+-- The opening count: 3, 2, 1, fight.
+for i, word in ipairs { '3', '2', '1', 'FIGHT!' } do
+  add(string.format('gameStart_%03d.png', i), 180, 80, function(w, h)
+    glow(w / 2, h / 2, 60, i == 4 and 'ff8030' or '80c8ff', .6)
+    ui.shout(w, h, word, 'fffbe0', i == 4 and 'ff6030' or 'ffc23d', i == 4 and 42 or 56)
+  end)
+end
+
+-- Loading screen.
+add('cloud.png', 120, 48, function(w, h)
+  for _, p in ipairs { { 30, 30, 20 }, { 58, 22, 24 }, { 88, 30, 18 }, { 60, 34, 26 } } do
+    P(puff(p[1], p[2], p[3], p[3] * .7, 9, 26, p[1]), 'ffffff', p[3] * .3, nil, { line = 0, lit = 0, tint = 'd6e0fa' })
+  end
+end)
+add('loading_font.png', 150, 30, function(w, h) ui.shout(w, h, 'LOADING...', 'ffffff', 'c8d8ff', 20) end)
+
+sheet 'UI.plist' { frames = list.frames }

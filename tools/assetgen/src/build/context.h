@@ -1,0 +1,31 @@
+#pragma once
+// What every builder needs: where the content is and where the assets go.
+#include "core/fsutil.h"
+#include "core/jobs.h"
+
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct BuildContext
+{
+    fs::path content; // the content folder
+    fs::path out;     // the assets folder
+};
+
+// Each builder looks at the content and appends its jobs. Descriptions are
+// read and checked here, before any job runs, so that a mistake stops the
+// run before a single asset is touched.
+void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addFontJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addMapJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addSoundJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addStringJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addUnitFileJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+
+// Draws every frame of one unit on one picture, labelled, for review.
+void drawContactSheet(const BuildContext& ctx, const std::string& unit, const fs::path& png);
+
+} // namespace assetgen

@@ -1,0 +1,28 @@
+#pragma once
+// Drawing a fighter's frames from its kit.
+#include "build/kit.h"
+#include "image/sheet.h"
+
+#include <memory>
+
+namespace assetgen {
+
+// Figure units to texture pixels: a figure of 100 units stands 64 points.
+inline constexpr double kUnitPx = 1.28;
+
+struct LoadedKits
+{
+    std::unique_ptr<LuaState> lua;
+    std::vector<Kit> kits;
+};
+// Runs one description file and reads every fighter and creep it declares.
+LoadedKits loadFighterFile(const fs::path& content, const fs::path& file);
+
+// Checks a written sheet against the unit files that use it: every frame a
+// frame list names must be in the sheet. Throws ContentError naming the unit.
+void checkFrames(const Kit& kit, const fs::path& out);
+
+// Every frame of the kit, trimmed, in animation order.
+std::vector<TrimmedFrame> drawKit(LuaState& lua, const Kit& kit);
+
+} // namespace assetgen

@@ -1,0 +1,366 @@
+#include "build/kit.h"
+
+#include "rig/look.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+namespace assetgen {
+
+namespace {
+
+// The keys a frame list may hold besides "f", and what their value must be.
+enum class Value
+{
+    Text,
+    Int,
+    Bool,
+    None,
+    Hit,
+    Sound
+};
+struct EventKind
+{
+    const char* key;
+    Value value;
+};
+constexpr EventKind kEvents[] = {
+    {"setAttackBox", Value::Hit},     {"setSound", Value::Sound},        {"setDSound", Value::Sound},
+    {"setDelay", Value::Int},         {"setMove", Value::Int},           {"setSkillEffect", Value::Text},
+    {"setJump", Value::Bool},         {"setCharge", Value::Int},         {"setChargeB", Value::Int},
+    {"setClone", Value::Int},         {"setMon", Value::Text},           {"setFont", Value::Text},
+    {"setBuff", Value::Int},          {"setCommand", Value::Text},       {"setDetonation", Value::None},
+    {"setBullet", Value::Text},       {"setMonAttack", Value::Int},      {"setTrap", Value::Text},
+    {"setActionResume", Value::None}, {"setActionResume2", Value::None}, {"setShadow", Value::None},
+    {"setTransform", Value::None},    {"setOugis", Value::None},         {"stopJump", Value::Int},
+    {"setFlipped", Value::None},
+};
+constexpr const char* kHitKinds[] = {"a_hit",  "ab_hit", "ac_hit", "b_hit",  "bc_hit", "bf_hit",
+                                     "bl_hit", "c_hit",  "ct_hit", "f_hit",  "l_hit",  "n_hit",
+                                     "o_hit",  "ob_hit", "s_hit",  "sl_hit", "ts_hit"};
+
+std::string known(const auto& list)
+{
+    std::string s;
+    for (const auto& k : list)
+        s += (s.empty() ? "" : ", ") + std::string(k);
+    return s;
+}
+
+void checkEventIn(const Where& w, const Event& e)
+{
+    const EventKind* kind = nullptr;
+    for (const auto& k : kEvents)
+        if (e.key == k.key)
+            kind = &k;
+    if (!kind) {
+        std::vector<std::string> keys;
+        for (const auto& k : kEvents)
+            keys.push_back(k.key);
+        w.fail("unknown event \"" + e.key + "\" (expected one of " + known(keys) + ")");
+    }
+    auto isInt = [](const std::string& s) {
+        size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+        return i < s.size() && std::all_of(s.begin() + long(i), s.end(), ::isdigit);
+    };
+    switch (kind->value) {
+    case Value::Hit:
+        if (std::find_if(std::begin(kHitKinds), std::end(kHitKinds), [&](const char* h) { return e.value == h; }) ==
+            std::end(kHitKinds))
+            w.fail("unknown hit kind \"" + e.value + "\" for " + e.key + " (expected one of " + known(kHitKinds) + ")");
+        break;
+    case Value::Sound:
+        if (!e.value.starts_with("Audio/") || !(e.value.ends_with(".ogg") || e.value.ends_with(".mp3")))
+            w.fail("expected a sound path \"Audio/....ogg\" for " + e.key + ", got \"" + e.value + "\"");
+        break;
+    case Value::Int:
+        if (!isInt(e.value))
+            w.fail("expected a whole number for " + e.key + ", got \"" + e.value + "\"");
+        break;
+    case Value::Text:
+        if (e.value.empty())
+            w.fail("expected a name for " + e.key);
+        break;
+    case Value::Bool:
+    case Value::None:
+        break;
+    }
+}
+
+int ref(lua_State* L, int t, const char* key)
+{
+    lua_getfield(L, t, key);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        return LUA_NOREF;
+    }
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        whereOf(L, t).fail(std::string("expected a drawing function for \"") + key + "\"");
+    }
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+
+// Resolves a beat's pose: defaults, the look's idle stance, the named pose, then "set".
+rig::Pose beatPose(lua_State* L, int beat, int look, int poses, const Where& w, rig::Pose base)
+{
+    lua_getfield(L, beat, "pose");
+    const int pose = lua_gettop(L);
+    if (lua_isstring(L, pose)) {
+        lua_getfield(L, poses, lua_tostring(L, pose));
+        if (!lua_istable(L, -1))
+            w.fail(std::string("unknown pose \"") + lua_tostring(L, pose) + "\" (see content/lua/poses.lua)");
+        base = rig::poseFrom(L, lua_gettop(L), base, w);
+        lua_pop(L, 1);
+    } else if (lua_istable(L, pose)) {
+        base = rig::poseFrom(L, pose, base, w);
+    } else {
+        w.fail("a beat needs a pose: a name or a table");
+    }
+    lua_pop(L, 1);
+    if (pushTable(L, beat, "set")) {
+        base = rig::poseFrom(L, lua_gettop(L), base, w);
+        lua_pop(L, 1);
+    }
+    (void)look;
+    return base;
+}
+
+AttackRecord readRecord(lua_State* L, int t, const Where& w)
+{
+    AttackRecord r;
+    r.type = stringOr(L, t, "type", "");
+    r.value = static_cast<long>(numberOr(L, t, "value", 0));
+    r.cd = static_cast<long>(numberOr(L, t, "cd", 0));
+    r.point = static_cast<int>(numberOr(L, t, "point", 0));
+    if (pushTable(L, t, "reach")) {
+        lua_rawgeti(L, -1, 1);
+        lua_rawgeti(L, -2, 2);
+        r.reachX = static_cast<int>(lua_tointeger(L, -2));
+        r.reachY = static_cast<int>(lua_tointeger(L, -1));
+        lua_pop(L, 3);
+    }
+    if (!r.type.empty())
+        checkEventIn(w, {"setAttackBox", r.type});
+    return r;
+}
+
+Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const Where& fallback, const rig::Pose& idle)
+{
+    Anim a;
+    a.key = slot.key;
+    a.entry = slot.entry;
+    a.frameTag = slot.tag;
+    a.where = whereOf(L, t);
+    if (a.where.file.empty())
+        a.where = fallback;
+    lua_getfield(L, t, "beats");
+    if (!lua_istable(L, -1) || lua_objlen(L, -1) == 0)
+        a.where.fail(std::string("animation \"") + slot.key + "\" needs a list of beats");
+    const int beats = lua_gettop(L);
+    for (int i = 1; i <= static_cast<int>(lua_objlen(L, beats)); ++i) {
+        lua_rawgeti(L, beats, i);
+        const int b = lua_gettop(L);
+        Beat beat;
+        // A beat may show a frame drawn for another animation: { reuse = 'attack', frame = 2 }.
+        if (auto other = optString(L, b, "reuse")) {
+            const auto& slots = fighterSlots();
+            auto it = std::find_if(slots.begin(), slots.end(), [&](const Slot& sl) { return *other == sl.key; });
+            if (it == slots.end())
+                a.where.fail("reuse names an animation: \"" + *other + "\" is none");
+            char num[16];
+            std::snprintf(num, sizeof num, "_%02d", static_cast<int>(numberOr(L, b, "frame", 1)));
+            beat.reuse = std::string(it->tag) + num;
+            beat.frames = 1;
+            if (pushTable(L, b, "events")) {
+                const int ev = lua_gettop(L);
+                for (int k = 1; k <= static_cast<int>(lua_objlen(L, ev)); ++k) {
+                    lua_rawgeti(L, ev, k);
+                    lua_rawgeti(L, -1, 1);
+                    lua_rawgeti(L, -2, 2);
+                    Event e{lua_isstring(L, -2) ? lua_tostring(L, -2) : "",
+                            lua_isstring(L, -1) ? lua_tostring(L, -1) : ""};
+                    lua_pop(L, 3);
+                    checkEventIn(a.where, e);
+                    beat.events.push_back(e);
+                }
+                lua_pop(L, 1);
+            }
+            a.beats.push_back(std::move(beat));
+            lua_settop(L, beats);
+            continue;
+        }
+        beat.pose = beatPose(L, b, look, poses, a.where, idle);
+        beat.frames = static_cast<int>(numberOr(L, b, "frames", 1));
+        if (beat.frames < 1 || beat.frames > 12)
+            a.where.fail("a beat has 1 to 12 frames");
+        beat.pre = ref(L, b, "pre");
+        beat.post = ref(L, b, "post");
+        if (pushTable(L, b, "events")) {
+            const int ev = lua_gettop(L);
+            for (int k = 1; k <= static_cast<int>(lua_objlen(L, ev)); ++k) {
+                lua_rawgeti(L, ev, k);
+                lua_rawgeti(L, -1, 1);
+                lua_rawgeti(L, -2, 2);
+                Event e{lua_isstring(L, -2) ? lua_tostring(L, -2) : "", lua_isstring(L, -1) ? lua_tostring(L, -1) : ""};
+                lua_pop(L, 3);
+                checkEventIn(a.where, e);
+                beat.events.push_back(e);
+            }
+            lua_pop(L, 1);
+        }
+        a.beats.push_back(std::move(beat));
+        lua_settop(L, beats);
+    }
+    lua_pop(L, 1);
+    if (pushTable(L, t, "look")) {
+        rig::readLook(L, lua_gettop(L));
+        a.look = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    if (slot.attack) {
+        if (!pushTable(L, t, "data"))
+            a.where.fail(std::string("attack \"") + slot.key + "\" needs its record (data = {value, reach, cd, ...})");
+        a.data = readRecord(L, lua_gettop(L), a.where);
+        a.hasData = true;
+        lua_pop(L, 1);
+    }
+    return a;
+}
+
+} // namespace
+
+void checkEvent(const Where& where, const Event& e) { checkEventIn(where, e); }
+
+int Anim::frameCount() const
+{
+    int n = 0;
+    for (const auto& b : beats)
+        n += b.reuse.empty() ? b.frames : 0;
+    return n;
+}
+
+std::string Kit::frameName(const Anim& a, int i) const
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "_%02d", i + 1);
+    return name + "_" + a.frameTag + buf;
+}
+
+const std::vector<Slot>& fighterSlots()
+{
+    static const std::vector<Slot> slots = {
+        {"idle", 0, "Idle", false},
+        {"walk", 1, "Walk", false},
+        {"hurt", 2, "Hurt", false},
+        {"airhurt", 3, "AirHurt", false},
+        {"knockdown", 4, "Knockdown", false},
+        {"float", 5, "Float", false},
+        {"dead", 6, "Dead", false},
+        {"attack", 7, "Attack", true},
+        {"skill1", 8, "Skill1", true},
+        {"skill2", 9, "Skill2", true},
+        {"skill3", 10, "Skill3", true},
+        {"skill4", 11, "Skill4", true},
+        {"skill5", 12, "Skill5", true},
+        {"extra1", 15, "Extra1", false, true},
+        {"extra2", 16, "Extra2", false, true},
+        {"special1", 17, "Special1", true, true},
+        {"special2", 18, "Special2", true, true},
+        {"special3", 19, "Special3", true, true},
+        {"special6", 20, "Special6", true, true},
+    };
+    return slots;
+}
+
+namespace {
+
+Kit readUnit(lua_State* L, int t, size_t slotCount)
+{
+    Kit k;
+    k.where = whereOf(L, t);
+    k.name = needString(L, t, "name");
+    k.family = stringOr(L, t, "family", "Ninja");
+    k.record.value = static_cast<long>(needNumber(L, t, "hp"));
+    k.record.reachY = static_cast<int>(numberOr(L, t, "height", 64));
+    k.record.cd = static_cast<long>(numberOr(L, t, "speed", 224));
+    if (!pushTable(L, t, "look"))
+        k.where.fail("missing entry \"look\" (a table)");
+    const int look = lua_gettop(L);
+    // A look written apart from its fighter reports its mistakes at the fighter.
+    if (whereOf(L, look).file.empty()) {
+        lua_pushstring(L, k.where.file.c_str());
+        lua_setfield(L, look, "__file");
+        lua_pushinteger(L, k.where.line);
+        lua_setfield(L, look, "__line");
+    }
+    rig::readLook(L, look); // checks the palette and build now, not halfway through drawing
+    lua_pushvalue(L, look);
+    k.look = luaL_ref(L, LUA_REGISTRYINDEX);
+    rig::Pose idle;
+    if (pushTable(L, look, "idle")) {
+        idle = rig::poseFrom(L, lua_gettop(L), idle, k.where);
+        lua_pop(L, 1);
+    }
+    lua_getglobal(L, "require");
+    lua_pushstring(L, "poses");
+    lua_call(L, 1, 1);
+    const int poses = lua_gettop(L);
+    if (!pushTable(L, t, "kit"))
+        k.where.fail("missing entry \"kit\" (a table of animations)");
+    const int kit = lua_gettop(L);
+    for (size_t i = 0; i < slotCount; ++i) {
+        const Slot& s = fighterSlots()[i];
+        if (!pushTable(L, kit, s.key)) {
+            if (s.optional)
+                continue;
+            k.where.fail(std::string("the kit has no \"") + s.key + "\" animation");
+        }
+        k.anims.push_back(readAnim(L, lua_gettop(L), s, look, poses, k.where, idle));
+        lua_pop(L, 1);
+    }
+    lua_settop(L, t);
+    for (const Anim& a : k.anims) {
+        if (a.key == "walk" && a.frameCount() != 6)
+            a.where.fail("the walk has exactly 6 frames (the loading screen shows Walk_01 to Walk_06)");
+        if (a.key == "hurt" && a.frameCount() < 2)
+            a.where.fail("the hurt animation needs at least 2 frames (Hurt_02 is the held pose)");
+    }
+    return k;
+}
+
+} // namespace
+
+Kit readFighter(lua_State* L, int t) { return readUnit(L, t, fighterSlots().size()); }
+
+Kit readGuardian(lua_State* L, int t)
+{
+    Kit k = readFighter(L, t);
+    k.family = "Guardian";
+    for (const char* form : {"special1", "special2", "special3"})
+        if (std::none_of(k.anims.begin(), k.anims.end(), [&](const Anim& a) { return a.key == form; }))
+            k.where.fail(std::string("a guardian's second form needs \"") + form + "\" (walk, attack, idle)");
+    return k;
+}
+
+Kit readCreep(lua_State* L, int t)
+{
+    Kit k = readUnit(L, t, 8); // idle ... the normal attack
+    k.family = "Flog";
+    k.portraits = false;
+    k.scale = numberOr(L, t, "scale", 0.72);
+    return k;
+}
+
+std::vector<std::string> soundsOf(const Kit& kit)
+{
+    std::set<std::string> out;
+    for (const auto& a : kit.anims)
+        for (const auto& b : a.beats)
+            for (const auto& e : b.events)
+                if (e.key == "setSound" || e.key == "setDSound")
+                    out.insert(e.value);
+    return {out.begin(), out.end()};
+}
+
+} // namespace assetgen

@@ -1,0 +1,151 @@
+#include "build/check.h"
+#include "build/fighters.h"
+#include "formats/plist.h"
+#include "formats/unitxml.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace assetgen;
+
+namespace {
+
+// A scratch content folder holding the real content library and one fighter file.
+struct Scratch
+{
+    fs::path root = fs::temp_directory_path() / ("assetgen-kit-" + std::to_string(::getpid()));
+    Scratch()
+    {
+        fs::create_directories(root);
+        fs::copy(fs::path(ASSETGEN_TEST_CONTENT) / "lua", root / "lua", fs::copy_options::recursive);
+    }
+    ~Scratch() { fs::remove_all(root); }
+    fs::path fighter(const std::string& text)
+    {
+        const fs::path p = root / "fighters" / "test.lua";
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << text;
+        return p;
+    }
+};
+
+// A small but complete fighter; {KIT} is replaced by extra lines.
+const char* kFighter = R"(local moves = require 'moves'
+local look = { top = '4466cc', w1 = function(s) rod('0,6 0,-30', WOOD, 3) end }
+local kit = moves.standard()
+kit.attack = moves.combo { value = 300, reach = { 48, 24 } }
+kit.skill1 = moves.dash { value = 900, reach = { 96, 24 }, cd = 8 }
+kit.skill2 = moves.launcher { value = 900, reach = { 64, 32 }, cd = 9 }
+kit.skill3 = moves.cast { value = 900, reach = { 160, 24 }, cd = 10, hit = 'n_hit' }
+kit.skill4 = moves.ultimate { value = 2000, reach = { 96, 32 }, cd = 30 }
+kit.skill5 = moves.ultimate { value = 3000, reach = { 128, 32 }, cd = 40 }
+{KIT}
+fighter 'Tester' { hp = 12000, look = look, kit = kit }
+)";
+
+std::string withKit(const std::string& extra)
+{
+    std::string s = kFighter;
+    s.replace(s.find("{KIT}"), 5, extra);
+    return s;
+}
+
+std::string errorOf(const fs::path& content, const fs::path& file)
+{
+    try {
+        loadFighterFile(content, file);
+    } catch (const ContentError& e) {
+        return e.what();
+    }
+    return "<no error>";
+}
+
+} // namespace
+
+// Each mistake stops the tool with the file, the line where it was written and what was expected.
+TEST(Kit, MistakesNameFileLineAndExpectation)
+{
+    struct Case
+    {
+        const char* extra;
+        const char* where;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"kit.skill3 = moves.cast { value = 1, hit = 'zz_hit' }", "test.lua:10:", "unknown hit kind \"zz_hit\""},
+        {"kit.skill2 = { beats = { { pose = 'moonwalk' } }, data = {} }", "test.lua:11:", "unknown pose \"moonwalk\""},
+        {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setTeleport', '1' } } } }, data = {} }",
+         "test.lua:11:", "unknown event \"setTeleport\""},
+        {"kit.attack = moves.dash { value = 1, sound = 'boom.wav' }", "test.lua:10:", "expected a sound path"},
+        {"kit.walk = { beats = { { pose = 'stand', frames = 2 } } }", "test.lua:11:", "exactly 6 frames"},
+        {"kit.skill5 = nil", "test.lua:11:", "no \"skill5\" animation"},
+        {"kit.skill4 = { beats = { { pose = 'strike', set = { ex = 'sleepy' } } }, data = {} }",
+         "test.lua:11:", "unknown face \"sleepy\""},
+    };
+    Scratch s;
+    for (const Case& c : cases) {
+        const std::string e = errorOf(s.root, s.fighter(withKit(c.extra)));
+        EXPECT_NE(e.find(c.where), std::string::npos) << c.extra << "\n -> " << e;
+        EXPECT_NE(e.find(c.what), std::string::npos) << c.extra << "\n -> " << e;
+    }
+    EXPECT_EQ(errorOf(s.root, s.fighter(withKit(""))), "<no error>");
+}
+
+// A kit's sheet holds every frame its unit file names, and drawing it twice gives the same bytes.
+TEST(Kit, SheetCoversUnitFileAndIsDeterministic)
+{
+    Scratch s;
+    const fs::path file = s.fighter(withKit(""));
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        LoadedKits l = loadFighterFile(s.root, file);
+        ASSERT_EQ(l.kits.size(), 1u);
+        std::vector<TrimmedFrame> frames = drawKit(*l.lua, l.kits[0]);
+        const fs::path out = s.root / ("out" + std::to_string(run));
+        writeSheet(out, l.kits[0].sheetPath(), frames);
+        const PlistValue sheet = parsePlist(readFile(out / l.kits[0].sheetPath()));
+        for (const UnitEntry& e : kitEntries(l.kits[0], 21)) {
+            for (const Event& f : e.frames) {
+                if (f.key == "f") {
+                    EXPECT_TRUE(sheet.at("frames")->dict()->count(f.value)) << f.value;
+                }
+            }
+        }
+        const std::string png = readFile(out / "Unit/Ninja/Tester/Tester.png");
+        if (run == 0)
+            first = png;
+        else
+            EXPECT_TRUE(png == first) << "the texture differs between two runs";
+    }
+}
+
+// A summon's frames count as the fighter's own: they must lie in a sheet that
+// the loading table gives the fighter, else the run stops at the fighter.
+TEST(Kit, SummonFramesMustBeInALoadedSheet)
+{
+    Scratch s;
+    const fs::path file = s.fighter(withKit("kit.skill3 = moves.cast { value = 1, hit = 'n_hit', effect = 'smk' }\n"
+                                            "table.insert(kit.skill3.beats[2].events, { 'setMon', 'Wisp' })"));
+    const fs::path out = s.root / "out";
+    LoadedKits l = loadFighterFile(s.root, file);
+    std::vector<TrimmedFrame> frames = drawKit(*l.lua, l.kits[0]);
+    writeSheet(out, l.kits[0].sheetPath(), frames);
+    writeFileAtomic(out / l.kits[0].unitPath(), unitXml("Tester", kitEntries(l.kits[0], 21)));
+    UnitEntry wisp;
+    wisp.frames = {{"f", "Wisp_Idle_01"}};
+    writeFileAtomic(out / "Unit/Mon/Wisp.xml", unitXml("Wisp", {wisp}));
+    BuildContext ctx{s.root, out};
+    try {
+        checkLoadedFrames(ctx);
+        ADD_FAILURE() << "a frame outside every loaded sheet passed";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("test.lua:12:"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Wisp_Idle_01"), std::string::npos) << e.what();
+    }
+    // Once the fighter's row loads the summon's sheet, the check passes.
+    std::vector<SheetFrame> one = {{"Wisp_Idle_01", 0, 0, 4, 4, false, 0, 0, 4, 4, 0, 0}};
+    writeFileAtomic(out / "Unit/Mon/Wisp.plist", sheetPlist(one, "Wisp.png", 4, 4));
+    fs::create_directories(s.root / "units");
+    std::ofstream(s.root / "units" / "loading.lua") << "loads 'Tester' { 'Unit/Mon/Wisp.plist' }\n";
+    EXPECT_NO_THROW(checkLoadedFrames(ctx));
+}

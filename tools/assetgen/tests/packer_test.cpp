@@ -1,0 +1,83 @@
+#include "image/packer.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace assetgen;
+
+namespace {
+
+std::vector<PackItem> randomItems(unsigned seed, int n)
+{
+    std::mt19937 g(seed);
+    std::vector<PackItem> items;
+    for (int i = 0; i < n; ++i)
+        items.push_back({"f" + std::to_string(i), 1 + int(g() % 180), 1 + int(g() % 140)});
+    return items;
+}
+
+struct Box
+{
+    int x, y, w, h;
+};
+
+Box placed(const PackItem& it, const Placement& p)
+{
+    return p.rotated ? Box{p.x, p.y, it.h, it.w} : Box{p.x, p.y, it.w, it.h};
+}
+
+} // namespace
+
+// Frames never overlap, keep the padding between them and stay in the texture,
+// whatever their sizes.
+TEST(Packer, NoOverlapsAndInsideTexture)
+{
+    for (unsigned seed : {1u, 2u, 3u, 42u}) {
+        const auto items = randomItems(seed, 120);
+        PackOptions o;
+        o.padding = 2;
+        const PackResult r = pack(items, o);
+        ASSERT_EQ(r.at.size(), items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Box a = placed(items[i], r.at[i]);
+            EXPECT_GE(a.x, 0);
+            EXPECT_GE(a.y, 0);
+            EXPECT_LE(a.x + a.w, r.width);
+            EXPECT_LE(a.y + a.h, r.height);
+            for (size_t j = i + 1; j < items.size(); ++j) {
+                const Box b = placed(items[j], r.at[j]);
+                const bool apart = a.x + a.w + o.padding <= b.x || b.x + b.w + o.padding <= a.x ||
+                                   a.y + a.h + o.padding <= b.y || b.y + b.h + o.padding <= a.y;
+                EXPECT_TRUE(apart) << items[i].name << " touches " << items[j].name << " (seed " << seed << ")";
+            }
+        }
+    }
+}
+
+// The same frames give the same layout in whatever order they come.
+TEST(Packer, DeterministicWhateverTheOrder)
+{
+    auto items = randomItems(7, 60);
+    const PackResult a = pack(items);
+    auto shuffled = items;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(99));
+    const PackResult b = pack(shuffled);
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const size_t j =
+            size_t(std::find_if(shuffled.begin(), shuffled.end(), [&](auto& s) { return s.name == items[i].name; }) -
+                   shuffled.begin());
+        EXPECT_EQ(a.at[i].x, b.at[j].x);
+        EXPECT_EQ(a.at[i].y, b.at[j].y);
+        EXPECT_EQ(a.at[i].rotated, b.at[j].rotated);
+    }
+}
+
+TEST(Packer, TooLargeIsAnError)
+{
+    PackOptions o;
+    o.maxSize = 256;
+    EXPECT_THROW(pack({{"big", 300, 20}}, o), std::runtime_error);
+}
