@@ -12,10 +12,12 @@ if [ ${#sources[@]} -gt 0 ]; then
     clang-format --dry-run --Werror "${sources[@]}"
 fi
 
-if [ -d content/lua ] && compgen -G "content/lua/*.lua" >/dev/null; then
-    echo "== luacheck"
-    luacheck --no-color -q content/lua
-fi
+echo "== luacheck"
+for dir in content/script content/lua; do
+    if compgen -G "$dir/*.lua" >/dev/null; then
+        (cd "$dir" && luacheck --no-color -q .)
+    fi
+done
 
 echo "== release"
 tazmel_build release
