@@ -115,6 +115,14 @@ std::size_t ActionManager::numberOfRunningActionsInTarget(const Node* target) co
 
 std::size_t ActionManager::runningActionCount() const { return byAction_.size(); }
 
+bool ActionManager::hasActiveActions() const
+{
+    return std::any_of(targets_.begin(), targets_.end(), [](const std::unique_ptr<Target>& target) {
+        return !target->paused && std::any_of(target->runs.begin(), target->runs.end(),
+                                              [](const std::unique_ptr<Run>& run) { return !run->dead; });
+    });
+}
+
 void ActionManager::pauseTarget(const Node* target) { entry(target).paused = true; }
 
 void ActionManager::resumeTarget(const Node* target)

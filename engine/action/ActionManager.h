@@ -41,6 +41,8 @@ public:
     bool collect();
     // All running actions on all targets.
     std::size_t runningActionCount() const;
+    // True when an action would step in the next update: one on a target that is not paused.
+    bool hasActiveActions() const;
 
 private:
     struct Run

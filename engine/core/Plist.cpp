@@ -112,7 +112,7 @@ struct Parser
             out.insert_or_assign(std::move(key), std::move(*item));
             c = v;
         }
-        return Node(std::move(out));
+        return std::optional<Node>(std::in_place, std::move(out));
     }
 };
 

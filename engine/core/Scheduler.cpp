@@ -271,6 +271,16 @@ std::size_t Scheduler::timerCount() const
     return std::count_if(timers_.begin(), timers_.end(), [](auto& timer) { return !timer->dead; });
 }
 
+bool Scheduler::hasActiveWork() const
+{
+    auto active = [](const Target* target) { return target->alive && !target->paused; };
+    auto activeUpdate = [&](auto& update) { return !update->dead && active(update->target); };
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](auto& timer) { return !timer->dead && active(timer->target); }) ||
+           std::any_of(updates_.begin(), updates_.end(), activeUpdate) ||
+           std::any_of(arriving_.begin(), arriving_.end(), activeUpdate);
+}
+
 void Scheduler::fire(Timer& timer, float dt)
 {
     timer.elapsed += dt;

@@ -60,6 +60,8 @@ public:
     bool collect();
     // Pending timers, updates not included.
     std::size_t timerCount() const;
+    // True when a timer or an update would run in the next tick: one whose target is alive and not paused.
+    bool hasActiveWork() const;
 
 private:
     struct Target;

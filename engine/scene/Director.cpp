@@ -94,8 +94,10 @@ bool Director::isInTransition() const
 
 void Director::startAnimation()
 {
-    if (!animating_)
+    if (!animating_) {
         resync_ = true;
+        needsRedraw_ = true;
+    }
     animating_ = true;
 }
 
@@ -137,6 +139,7 @@ void Director::setNextScene()
             running_->cleanup();
     }
     running_ = next;
+    needsRedraw_ = true;
     // The scene that a transition ends into has entered already, when the transition began.
     if (!ending) {
         running_->onEnter();
@@ -193,6 +196,8 @@ int Director::mainLoop(double elapsedSeconds)
         elapsedSeconds = kFrameSeconds;
     }
     accumulator_ += std::max(0.0, elapsedSeconds);
+    // Asked before the steps as well as after, so that the frame in which the last action ends is drawn.
+    bool changing = isPictureChanging();
     int steps = 0;
     while (accumulator_ + kFrameSlack >= kFrameSeconds && steps < kMaxCatchUpSteps) {
         stepLogic(kFrameSeconds);
@@ -203,8 +208,19 @@ int Director::mainLoop(double elapsedSeconds)
         accumulator_ = 0;
     while (next_)
         setNextScene();
-    drawScene();
+    drewLastFrame_ = changing || needsRedraw_ || isPictureChanging();
+    if (drewLastFrame_) {
+        needsRedraw_ = false;
+        drawScene();
+    }
     return steps;
+}
+
+bool Director::isPictureChanging() const
+{
+    if (displayStats_ || isInTransition())
+        return true;
+    return !paused_ && (ActionManager::shared().hasActiveActions() || Scheduler::shared().hasActiveWork());
 }
 
 void Director::reset()
@@ -227,6 +243,8 @@ void Director::reset()
     animating_ = true;
     resync_ = false;
     accumulator_ = 0;
+    needsRedraw_ = true;
+    drewLastFrame_ = false;
 }
 
 } // namespace engine

@@ -37,20 +37,27 @@ public:
 
     // The window in points (570 x 320 unless the host says otherwise) and the pixels to a point.
     Size getWinSize() const { return winSize_; }
-    void setWinSize(Size size) { winSize_ = size; }
+    void setWinSize(Size size) { winSize_ = size, needsRedraw_ = true; }
     Vec2 getVisibleOrigin() const { return {}; }
 
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(Renderer* renderer) { renderer_ = renderer, needsRedraw_ = true; }
     Renderer* getRenderer() const { return renderer_; }
-    void setClearColor(Color4F color) { clearColor_ = color; }
+    void setClearColor(Color4F color) { clearColor_ = color, needsRedraw_ = true; }
 
     // One fixed step of game time: actions, timers, scene change, end-of-frame release. No drawing.
     void stepLogic(float dt = kFrameSeconds);
     // Draws the running scene through the renderer (nothing with the null renderer).
     void drawScene();
-    // For the host: steps as many fixed frames as the elapsed wall time calls for (at most a few), then draws.
-    // Returns the number of steps taken.
+    // For the host: steps as many fixed frames as the elapsed wall time calls for (at most a few), then draws
+    // when the picture may have changed. Returns the number of steps taken.
     int mainLoop(double elapsedSeconds);
+    // Whether the last `mainLoop` drew. A frame in which no timer, action, transition or scene change ran and
+    // nothing was marked is not drawn again, so that an idle menu or a paused game costs next to nothing; the
+    // host then keeps the last picture on screen.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    // Marks the picture as changed from outside game time (input, a resized or uncovered window): the next
+    // `mainLoop` draws.
+    void setNeedsRedraw() { needsRedraw_ = true; }
 
     // The frame loop stops while the application is in the background; on its return the time away is not
     // made up.
@@ -80,6 +87,8 @@ private:
     void finishFrame();
     // Ends a running transition at once: its incoming scene becomes the running one.
     void settleTransition();
+    // True while game time can move something on screen.
+    bool isPictureChanging() const;
 
     std::vector<Ptr<Scene>> stack_;
     Ptr<Scene> running_;
@@ -94,6 +103,8 @@ private:
     bool paused_ = false;
     bool displayStats_ = false;
     bool ending_ = false;
+    bool needsRedraw_ = true;
+    bool drewLastFrame_ = false;
     unsigned frames_ = 0;
     double seconds_ = 0;
 };

@@ -14,18 +14,23 @@ namespace engine {
 
 namespace {
 unsigned g_arrival = 0;
-}
+Node::ScriptHandlerRelease g_releaseScriptHandler = nullptr;
+} // namespace
 
 Node::Node() = default;
 
 Node::~Node()
 {
+    if (scriptHandler_ != 0 && g_releaseScriptHandler)
+        g_releaseScriptHandler(scriptHandler_);
     Scheduler::shared().unscheduleAll(this);
     ActionManager::shared().removeAllActionsFromTarget(this);
     ActionManager::shared().resumeTarget(this);
     for (auto& child : children_)
         child->parent_ = nullptr;
 }
+
+void Node::setScriptHandlerRelease(ScriptHandlerRelease release) { g_releaseScriptHandler = release; }
 
 void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0, child ? child->tag_ : kInvalidTag); }
 

@@ -153,6 +153,10 @@ public:
     // The script handler registered on this node (0 when none).
     int getScriptHandler() const { return scriptHandler_; }
     void setScriptHandler(int handler) { scriptHandler_ = handler; }
+    // Told the handler of each node that is destroyed, so that the script host can let its function go; the
+    // scene graph itself knows nothing of scripts. Null (the default) when no script host is running.
+    using ScriptHandlerRelease = void (*)(int handler);
+    static void setScriptHandlerRelease(ScriptHandlerRelease release);
 
 protected:
     void sortChildren();

@@ -82,9 +82,14 @@ ScriptEngine::ScriptEngine()
     ActionManager::shared();
     Scheduler::shared();
     Director::shared();
+    Node::setScriptHandlerRelease([](int id) { shared().unregisterHandler(id); });
 }
 
-ScriptEngine::~ScriptEngine() { reset(); }
+ScriptEngine::~ScriptEngine()
+{
+    Node::setScriptHandlerRelease(nullptr);
+    reset();
+}
 
 void ScriptEngine::addBindings(Binder binder)
 {
@@ -123,15 +128,14 @@ void ScriptEngine::open()
 
 int ScriptEngine::loadModule(lua_State* L)
 {
-    std::string name = luaL_checkstring(L, 1);
-    ScriptEngine& engine = shared();
-    std::string path = engine.findScript(moduleFile(name));
+    const std::string file = moduleFile(luaL_checkstring(L, 1));
+    std::string path = shared().findScript(file);
     std::optional<std::string> code = path.empty() ? std::nullopt : FileUtils::shared().readFile(path);
     if (!code) {
-        lua_pushfstring(L, "\n\tno file '%s' on the script search paths", moduleFile(name).c_str());
+        lua_pushfstring(L, "\n\tno file '%s' on the script search paths", file.c_str());
         return 1;
     }
-    std::string chunk = "@" + moduleFile(name);
+    const std::string chunk = "@" + file;
     if (luaL_loadbuffer(L, code->data(), code->size(), chunk.c_str()) != 0)
         return lua_error(L);
     return 1;

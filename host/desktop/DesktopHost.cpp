@@ -138,7 +138,9 @@ int DesktopHost::run(engine::Application& application)
         if (!director.isAnimating())
             continue;
         director.mainLoop(elapsed);
-        surface_->swap();
+        // An unchanged frame is not drawn, and the picture already on screen stays.
+        if (director.drewLastFrame())
+            surface_->swap();
         waitForNextFrame(frameStart);
     }
     application_ = nullptr;
@@ -156,6 +158,8 @@ void DesktopHost::waitForNextFrame(Uint64 frameStart)
 
 void DesktopHost::handle(const SDL_Event& event)
 {
+    // Whatever arrives may change the picture: a touch, a key, a window uncovered or resized.
+    Director::shared().setNeedsRedraw();
     switch (event.type) {
     case SDL_QUIT:
         quit_ = true;

@@ -55,8 +55,11 @@ protected:
             db, sql.c_str(),
             [](void* out, int n, char** cells, char**) {
                 std::string row;
-                for (int i = 0; i < n; ++i)
-                    row += (i ? "|" : "") + std::string(cells[i] ? cells[i] : "NULL");
+                for (int i = 0; i < n; ++i) {
+                    if (i)
+                        row += '|';
+                    row += cells[i] ? cells[i] : "NULL";
+                }
                 static_cast<std::vector<std::string>*>(out)->push_back(row);
                 return 0;
             },
