@@ -316,7 +316,8 @@ void Scheduler::tick(float dt)
 {
     ticking_ = true;
     // By index throughout: call-backs may add entries, which wait for the next tick; nothing is erased until the
-    // sweep.
+    // sweep. Timers that the updates add are counted among the new ones too, so that they lose their freshness.
+    const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < updates_.size(); ++i) {
         Update& update = *updates_[i];
         if (update.dead)
@@ -328,7 +329,6 @@ void Scheduler::tick(float dt)
         if (!update.target->paused)
             update.node->update(dt);
     }
-    std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers_[i];
         if (timer.dead || timer.fresh)

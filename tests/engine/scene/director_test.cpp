@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "action/Motion.h"
 #include "core/Scheduler.h"
 #include "scene/Transition.h"
 
@@ -173,6 +174,39 @@ TEST_F(DirectorTest, TheLoopDoesNotLeapAfterAStallOrATimeInTheBackground)
     EXPECT_EQ(director().mainLoop(1.0), 0);
     director().startAnimation();
     EXPECT_EQ(director().mainLoop(30.0), 1);
+}
+
+// An idle scene is drawn once and then left on screen until game time, a scene change or the host moves
+// something; the frame in which the last action ends is still drawn.
+TEST_F(DirectorTest, AnUnchangedFrameIsNotDrawnAgain)
+{
+    auto drawn = [] {
+        director().mainLoop(kFrame);
+        return director().drewLastFrame();
+    };
+    EXPECT_TRUE(drawn()) << "the first frame of a scene";
+    EXPECT_FALSE(drawn()) << "nothing runs";
+
+    Ptr<Node> mover = create<Node>();
+    first->addChild(mover);
+    mover->runAction(create<MoveBy>(2 * kFrame, Vec2{10, 0}));
+    float lastDrawnX = -1;
+    for (int frame = 0; frame < 4; ++frame)
+        if (drawn())
+            lastDrawnX = mover->getPositionX();
+    EXPECT_FLOAT_EQ(lastDrawnX, 10) << "the step in which the move ended was drawn";
+    EXPECT_FALSE(drawn());
+
+    director().setNeedsRedraw();
+    EXPECT_TRUE(drawn()) << "the host saw input";
+    mover->scheduleOnce(&Node::update, 3 * kFrame);
+    EXPECT_TRUE(drawn()) << "a timer is waiting";
+    director().pause();
+    EXPECT_FALSE(drawn()) << "game time stands still";
+    director().resume();
+    director().pushScene(create<Scene>());
+    EXPECT_TRUE(drawn()) << "a new scene";
+    EXPECT_FALSE(drawn()) << "the covered scene's timer waits";
 }
 
 } // namespace

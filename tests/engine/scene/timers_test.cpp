@@ -258,3 +258,30 @@ TEST_F(TimersTest, LettingGoOfACallBackThatHoldsTheLastReferenceToANodeIsSafe)
 }
 
 } // namespace
+
+namespace {
+
+// Asks for a one-shot timer from its per-frame update, as a unit healing in its base does.
+class SelfTimingNode : public Ticker
+{
+public:
+    void update(float) override
+    {
+        if (!isScheduled(&Ticker::tick) && ticks() == 0)
+            scheduleOnce(&Ticker::tick, 1.0f);
+    }
+};
+
+} // namespace
+
+TEST_F(TimersTest, ATimerAskedForFromAnUpdateFiresAfterItsDelay)
+{
+    auto* node = create<SelfTimingNode>();
+    stage->addChild(node);
+    node->scheduleUpdate();
+    frames(50);
+    EXPECT_EQ(node->ticks(), 0);
+    frames(20);
+    ASSERT_EQ(node->ticks(), 1);
+    EXPECT_NEAR(static_cast<double>(node->firedAt[0]), 1000.0, 2 * 1000.0 / 60);
+}

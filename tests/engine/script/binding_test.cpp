@@ -194,6 +194,24 @@ TEST_F(BindingTest, ScriptKeepsWhatItCreatedUntilCollected)
     EXPECT_EQ(Object::liveCount(), before);
 }
 
+// The registry of handlers does not grow with every node that ever had one.
+TEST_F(BindingTest, DestroyedNodeLetsGoOfItsHandler)
+{
+    ASSERT_TRUE(script().runString(R"(
+        calls = 0
+        local node = Node.create()
+        node:registerScriptHandler(function() calls = calls + 1 end)
+        id = node:getScriptHandler()
+    )"));
+    const int id = std::stoi(eval("id"));
+    EXPECT_TRUE(script().executeHandler(id));
+    stepFrames(2);
+    script().collectGarbage();
+    EXPECT_FALSE(script().getHandler(id)) << "the node is gone, and so is its handler";
+    EXPECT_FALSE(script().executeHandler(id));
+    EXPECT_EQ(eval("calls"), "1");
+}
+
 TEST_F(BindingTest, EngineBindingsAreAllThereAndTolerateMissingAssets)
 {
     ASSERT_NE(L(), nullptr);

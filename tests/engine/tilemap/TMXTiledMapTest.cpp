@@ -52,7 +52,9 @@ std::string flipRow()
     for (std::uint32_t flags = 0; flags < 8; ++flags) {
         const std::uint32_t gid = 1 | (flags & 1 ? tmx::kFlippedHorizontally : 0) |
                                   (flags & 2 ? tmx::kFlippedVertically : 0) | (flags & 4 ? tmx::kFlippedDiagonally : 0);
-        cells += (cells.empty() ? "" : ",") + std::to_string(gid);
+        if (!cells.empty())
+            cells += ',';
+        cells += std::to_string(gid);
     }
     return R"(<map orientation="orthogonal" width="8" height="1" tilewidth="64" tileheight="64">
  <tileset firstgid="1" name="ground" tilewidth="64" tileheight="64" tilecount="4" columns="2">
