@@ -34,4 +34,8 @@ public:
     void setEaseIn(int distance, float rate);
     // Scheduled once: starts the normal attack (a "HugeSRK" waits 0.5 s).
     void setAttack(float dt);
+
+    // The character that fired it, when that is not its master: a marked kunai joins the firer's summon list and
+    // leaves it again with its removal.
+    engine::Weak<CharacterBase> firer;
 };

@@ -4,14 +4,29 @@
 
 #include "core/Log.h"
 
-#include <array>
-
 std::unordered_map<std::string, CommandSystem::Handler> CommandSystem::cmdMap;
 
 namespace {
 
-// The commands in registration order; each joins this table as its topic's source file lands.
-constexpr std::array<CommandRow, 0> kCommands{};
+// The commands in registration order.
+constexpr CommandRow kCommands[] = {
+    {"addExtern", commands::addExtern},
+    {"addHP", commands::addHP},
+    {"findTarget", commands::findTarget},
+    {"pauseJump", commands::pauseJump},
+    {"setDead", commands::setDead},
+    {"setGainCKR", commands::setGainCKR},
+    {"setInvincible", commands::setInvincible},
+    {"reInvincible", commands::reInvincible},
+    {"setInvisible", commands::setInvisible},
+    {"reInvisible", commands::reInvisible},
+    {"setTransport", commands::setTransport},
+    {"reTransport", commands::reTransport},
+    {"setCounter", commands::setCounter},
+    {"setRevive", commands::setRevive},
+    {"setTrade", commands::setTrade},
+    {"setTransport2", commands::setTransport2},
+};
 
 } // namespace
 

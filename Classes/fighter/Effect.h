@@ -43,5 +43,9 @@ public:
     CharacterBase* getOwner() const;
 
 private:
+    // The frames played once, with no end step; the first frame becomes this sprite's picture.
+    // Effect_animation.cpp
+    engine::FiniteTimeAction* playFramesOnce(const std::string& prefix, unsigned count, float fps);
+
     engine::Weak<CharacterBase> owner_;
 };
