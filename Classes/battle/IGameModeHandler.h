@@ -72,14 +72,17 @@ public:
     Group getPlayerGroup() const { return playerGroup_; }
     bool isNoCreeps() const { return noCreeps_; }
     float getCreepInterval() const { return creepInterval_; }
-    // The selection screen whose picks onInitHeros reads; null while none runs. It sets and clears it itself.
+    // The selection screen whose picks onInitHeros reads (through selectionAccess(), battle/SelectionPicks.h);
+    // null while none runs. It sets and clears it itself.
     SelectLayer* getSelectLayer() const { return selectLayer_; }
     void setSelectLayer(SelectLayer* layer) { selectLayer_ = layer; }
 
     // Cheats protocol, IGameModeHandler.cpp.
 
-    // Saves the level to restore. A level still saved by any handler (a mode chosen again with no battle in
-    // between) is carried over instead, so that a level a mode forced is never saved as the one to restore.
+    // Saves the level to restore. When the level is the forced one and any handler still holds a saved level (a
+    // mode chosen again with no battle in between), that level is carried over instead and put back in force
+    // for init, so that a level a mode forced is never saved as the one to restore nor kept by a mode that
+    // does not force it.
     void setOldCheats(int level);
     // Puts the saved level back once; nothing when none is saved.
     void resetCheats();

@@ -1,0 +1,3 @@
+#include "battle/DefaultAI.h"
+
+void DefaultAI::perform() {}
