@@ -115,7 +115,11 @@ std::string usageText(const std::string& program)
            "  --help           show this text\n"
            "  --version        show the version\n"
            "\n"
-           "Esc is the back key; the mouse and a touch screen act as fingers.\n";
+           "Esc is the back key; the mouse and a touch screen act as fingers.\n"
+           "In a battle keys stand in for fingers on the controls, by their place on the keyboard:\n"
+           "  W A S D or the arrows  walk        J  attack         K L ;  skills 1 to 3\n"
+           "  U I  ultimates 1 and 2             H  potion         1 2 3  gear items\n"
+           "  B  shop                            P  pause\n";
 }
 
 std::string versionText() { return std::string("tazmel ") + TAZMEL_VERSION; }

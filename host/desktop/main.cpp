@@ -11,11 +11,13 @@
 
 #ifdef TAZMEL_WITH_GAME
 #include "desktop/DesktopBridge.h"
+#include "desktop/KeyFingers.h"
 #endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -80,6 +82,8 @@ int main(int argc, char** argv)
         return fail(error, kSetupError);
 #ifdef TAZMEL_WITH_GAME
     HostBridge::install(std::make_unique<desktop::DesktopBridge>(TAZMEL_NEWS_URL));
+    auto keyFingers = std::make_shared<desktop::KeyFingers>();
+    host->addKeyHandler([keyFingers](const SDL_KeyboardEvent& event) { return keyFingers->handle(event); });
 #endif
     std::unique_ptr<engine::Application> application = engine::createApplication();
     if (!application)
