@@ -10,6 +10,7 @@
 #include "scene/Director.h"
 #include "script/ScriptEngine.h"
 
+#include "battle/IGameModeHandler.h"
 #include "fighter/CommandSystem.h"
 
 namespace {
@@ -47,6 +48,8 @@ AppDelegate::~AppDelegate() { engine::AudioEngine::shared().end(); }
 
 bool AppDelegate::launch()
 {
+    // The mode table is filled while the library loads; asking again here also keeps it linked in.
+    installGameModes();
     engine::Texture::setDefaultContentScale(kAssetPixelsPerPoint);
     engine::ScriptEngine& script = engine::ScriptEngine::shared();
     bindGameClasses();
