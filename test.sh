@@ -13,7 +13,7 @@ if [ ${#sources[@]} -gt 0 ]; then
 fi
 
 echo "== luacheck"
-for dir in content/script content/lua; do
+for dir in content/script content/lib; do
     if compgen -G "$dir/*.lua" >/dev/null; then
         (cd "$dir" && luacheck --no-color -q .)
     fi

@@ -64,7 +64,7 @@ local function imp(o)
 end
 
 local function kit(hit, value, reach)
-  local k = moves.standard()
+  local k = moves.standard { death = 'Audio/Effect/creep_death.ogg' }
   k.attack = moves.combo { value = value, reach = reach, hits = { hit, hit }, sound = 'Audio/Effect/hit.ogg',
                            smear = function() return function() smear(16, -46, 44, -20, 110, 12, 'ffffff', .5) end end }
   return k

@@ -63,7 +63,7 @@ end
 
 local function arrow() glow(80, -58, 18, 'a8ff80', .7); smear(40, -58, 30, 70, 110, 6, 'c8ffa0', .3) end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Fiomeld/death.ogg' }
 kit.attack = moves.combo { value = 380, reach = { 44, 24 }, hits = { 'n_hit', 'l_hit' }, sound = 'Audio/Fiomeld/swipe.ogg',
                            smear = function() return function() smear(16, -50, 50, -20, 120, 14, 'a8ff80', .6) end end }
 kit.skill1 = moves.cast { value = 1200, reach = { 256, 24 }, cd = 6, point = 1200, hit = 'n_hit', sound = 'Audio/Fiomeld/arrow.ogg', burst = arrow }

@@ -89,7 +89,7 @@ local function slash(i)
   end
 end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Gromdle/death.ogg' }
 kit.attack = moves.combo { value = 420, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = slash,
                            sound = 'Audio/Gromdle/swing.ogg' }
 kit.skill1 = moves.dash { value = 1400, reach = { 112, 28 }, cd = 8, point = 1200, distance = 128, hit = 'c_hit',

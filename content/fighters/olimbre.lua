@@ -68,7 +68,7 @@ local function bolt()
   twinkle(70, -50, 12)
 end
 
-local kit = moves.standard { walkW2 = 20 }
+local kit = moves.standard { walkW2 = 20, death = 'Audio/Olimbre/death.ogg' }
 kit.attack = moves.combo { value = 360, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'l_hit' }, sound = 'Audio/Olimbre/swing.ogg',
                            smear = function(i) return function() smear(10, -50, 60, -30, 120, 18, '52ffd0', .7) end end }
 kit.skill1 = moves.cast { value = 1200, reach = { 192, 24 }, cd = 7, point = 1200, hit = 'n_hit', sound = 'Audio/Olimbre/bolt.ogg',

@@ -53,7 +53,7 @@ end
 
 local function palm() glow(40, -50, 30, 'ffd060', .8); spark(44, -50, 16, 'ffc23d', 4) end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Orvendal/death.ogg' }
 kit.attack = moves.combo { value = 450, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, sound = 'Audio/Orvendal/punch.ogg',
                            smear = function(i) return function() smear(20, -50, 40, 40, 110, 14, 'ffd060', .6) end end }
 kit.skill1 = moves.dash { value = 1500, reach = { 96, 28 }, cd = 8, point = 1300, distance = 96, hit = 'c_hit',

@@ -85,7 +85,7 @@ local function slash(i)
   end
 end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Ovrel/death.ogg' }
 kit.attack = moves.combo { value = 400, reach = { 56, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = slash, sound = 'Audio/Ovrel/swing.ogg' }
 kit.skill1 = moves.dash { value = 1300, reach = { 128, 28 }, cd = 7, point = 1200, distance = 160, hit = 'c_hit',
                           sound = 'Audio/Ovrel/lunge.ogg', trail = function() dust(-42, 0, 1) end, smear = slash(2) }

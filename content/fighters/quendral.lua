@@ -68,7 +68,7 @@ local function reap(i)
   return function() smear(10, -50, 90, -40, 160, 24, '48d8a8', .7) end
 end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Quendral/death.ogg' }
 kit.attack = moves.combo { value = 430, reach = { 64, 24 }, hits = { 'n_hit', 'n_hit', 'sl_hit' }, smear = reap, sound = 'Audio/Quendral/reap.ogg' }
 kit.skill1 = moves.dash { value = 1400, reach = { 128, 28 }, cd = 8, point = 1300, distance = 144, hit = 'c_hit',
                           sound = 'Audio/Quendral/glide.ogg', trail = function() glow(-40, -30, 30, SOUL, .4) end, smear = reap(1) }

@@ -65,7 +65,7 @@ local function chop(i)
   return function() smear(20, -60, 80, -20, 150, 30, 'ff8030', .8) end
 end
 
-local kit = moves.standard()
+local kit = moves.standard { death = 'Audio/Venthalor/death.ogg' }
 kit.attack = moves.combo { value = 520, reach = { 60, 28 }, hits = { 'n_hit', 'c_hit' }, smear = chop, sound = 'Audio/Venthalor/chop.ogg' }
 kit.skill1 = moves.dash { value = 1600, reach = { 96, 32 }, cd = 9, point = 1400, distance = 112, hit = 'c_hit',
                           sound = 'Audio/Venthalor/charge.ogg', trail = function() dust(-42, 0, 1.4) end, smear = chop(1) }

@@ -90,15 +90,34 @@ fighter 'Frel' {
   voice = 1.1, pitch = 1.1, cry = 0, shout = 1,
   ink_mouse = { 'squeak' },
   attack = { 'swing', pitch = 1.3 },
+  hit = { 'hit', pitch = 1.3, length = 0.7 },
   skill1 = { 'water', pitch = 1.4, length = 0.6 },
-  ult = { 'ultimate', variant = 1, pitch = 1.15 },
+  skill2 = { 'sparkle', pitch = 1.2 }, skill3 = { 'wind', pitch = 1.3, length = 0.7 },
+  ult = { 'ultimate', variant = 1, pitch = 1.15 }, ult2 = { 'water', pitch = 1.2, length = 1.2 },
 }
 
--- The four guardians: big beasts.
-fighter 'Ubro' { voice = 0.7, pitch = 0.6, cry = 2, shout = 2, attack = { 'heavy_hit', pitch = 0.8 }, skill = { 'earth' } }
-fighter 'Trabelm' { voice = 0.75, pitch = 0.7, cry = 2, shout = 3, attack = { 'slash', pitch = 0.7 }, skill = { 'fire' } }
-fighter 'Murzhelt' { voice = 0.8, pitch = 0.8, cry = 4, shout = 0, attack = { 'zap', pitch = 0.7 }, skill = { 'thunder' } }
-fighter 'Ostrag' { voice = 0.65, pitch = 0.55, cry = 2, shout = 2, attack = { 'punch', pitch = 0.6 }, skill = { 'water', pitch = 0.7 } }
+-- The four guardians: big beasts, each with the six sounds of the shared
+-- guardian kit.
+fighter 'Ubro' {
+  voice = 0.7, pitch = 0.6, cry = 2, shout = 2,
+  swing = { 'heavy_hit', pitch = 0.8 }, charge = { 'charge', pitch = 0.7 }, rise = { 'earth', length = 0.8 },
+  spin = { 'spin', level = 3, pitch = 0.7 }, ult = { 'ultimate', variant = 0, pitch = 0.7 }, ult2 = { 'earth', pitch = 0.8, length = 1.4 },
+}
+fighter 'Trabelm' {
+  voice = 0.75, pitch = 0.7, cry = 2, shout = 3,
+  swing = { 'slash', pitch = 0.7 }, charge = { 'charge', pitch = 0.8 }, rise = { 'fire', length = 0.8 },
+  spin = { 'spin', level = 3, pitch = 0.8 }, ult = { 'ultimate', variant = 0, pitch = 0.8 }, ult2 = { 'fire', pitch = 0.8, length = 1.4 },
+}
+fighter 'Murzhelt' {
+  voice = 0.8, pitch = 0.8, cry = 4, shout = 0,
+  swing = { 'zap', pitch = 0.7 }, charge = { 'whoosh', pitch = 0.7, length = 1.2 }, rise = { 'thunder', length = 0.7 },
+  spin = { 'spin', level = 2, pitch = 0.9 }, ult = { 'ultimate', variant = 1, pitch = 0.8 }, ult2 = { 'thunder', length = 1.3 },
+}
+fighter 'Ostrag' {
+  voice = 0.65, pitch = 0.55, cry = 2, shout = 2,
+  swing = { 'punch', pitch = 0.6 }, charge = { 'charge', pitch = 0.6, length = 1.2 }, rise = { 'water', pitch = 0.7, length = 0.8 },
+  spin = { 'spin', level = 4, pitch = 0.6 }, ult = { 'ultimate', variant = 0, pitch = 0.65 }, ult2 = { 'water', pitch = 0.6, length = 1.4 },
+}
 
 -- Plain kits for the rest of the roster until each has its own. A roster
 -- member's sounds are pitched and seeded by its name, and its voice, cry and
@@ -137,4 +156,23 @@ roster 'brawler' {
   'JoninDelgrath', 'Sylvore', 'Pellidor', 'Yelmoth', 'GlostrumET', 'Pelthira', 'Ikro', 'Yorv',
   'Parvenol2', 'TazmelBaryon', 'Drulo', 'Mildrev2', 'VortselKestrovan', 'Bravolin', 'Vesk',
   'Helvisma', 'Plomvar',
+}
+
+-- Forms, summons and companions with plain kits: the kit follows the
+-- weapon that their plain look carries.
+roster 'blade' {
+  'AdultMildrev', 'AnimalPath', 'Centipede', 'DremotClone', 'GlaswenWar', 'GlimsorPath', 'Golvask',
+  'GrelmundZelvane', 'Grivolt', 'HumanPath', 'ImmortalKestrovan', 'Liventh', 'MaskGlemor',
+  'Ondrapix2', 'Parents', 'PhendroxET', 'Quorv', 'RockIkro', 'SageStrovane', 'SageTazmel', 'Slug',
+  'StelvornZelvane', 'Sylvore2', 'Tambrid2', 'TazmelNew', 'ThrelmoET', 'WhitePlomvar', 'Wintrel',
+  'Yorv2',
+}
+roster 'caster' {
+  'Bostrel', 'Brastien', 'LiventhRogue', 'Lobrenta', 'MaskVuldro', 'MorlaskBaryon', 'ObreltPath',
+  'Ondrapix', 'Oslevant', 'SageMoldevar', 'StelvornET', 'Tolm2', 'TrevikET', 'TulvessaPath',
+  'ZelvaneTazmel',
+}
+roster 'brawler' {
+  'AGlodwyn', 'Delgrath2', 'DogWall', 'GrelmundZolvane', 'KrendalET', 'MaskWislen', 'Pelk8Gates',
+  'Prasweld', 'ThirdVornsted',
 }

@@ -56,11 +56,7 @@ for i, word in ipairs { '3', '2', '1', 'FIGHT!' } do
 end
 
 -- Loading screen.
-add('cloud.png', 120, 48, function(w, h)
-  for _, p in ipairs { { 30, 30, 20 }, { 58, 22, 24 }, { 88, 30, 18 }, { 60, 34, 26 } } do
-    P(puff(p[1], p[2], p[3], p[3] * .7, 9, 26, p[1]), 'ffffff', p[3] * .3, nil, { line = 0, lit = 0, tint = 'd6e0fa' })
-  end
-end)
+add('cloud.png', 120, 48, ui.cloud)
 add('loading_font.png', 150, 30, function(w, h) ui.shout(w, h, 'LOADING...', 'ffffff', 'c8d8ff', 20) end)
 
 sheet 'UI.plist' { frames = list.frames }

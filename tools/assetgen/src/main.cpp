@@ -10,9 +10,9 @@
 // sheets the game loads for it.
 //
 // What content/ holds, and what each part makes:
-//   lua/        the library every description requires: the part shapes
-//               (parts), poses and moves, the interface recipe (ui), scenery,
-//               towers, the plain roster looks (cast), lanes, sheet lists
+//   lib/        the tool's library that every description requires: the part
+//               shapes (parts), poses and moves, the interface recipe (ui),
+//               scenery, towers, the plain roster looks (cast), lanes, sheet lists
 //   fighters/   one fighter a file: look and kit -> Unit/Ninja/<name>/<name>.plist,
 //               .png and .xml, with its HUD and cut-in pictures
 //   guardians/  the same under Unit/Guardian/, with their second form
@@ -26,8 +26,10 @@
 //               UI/hpBar/*) and loose pictures (backgrounds, mode cards)
 //   effects/    Effects/*.plist: hit sparks, words, skill effects, the shadow
 //   fonts/      bitmap fonts -> Fonts/*.fnt and their pages
-//   sounds/     effects and fighter voices; music/ the tunes -> Audio/**, Audio/list.xml
+//   sound/      effects, fighter sounds and tunes, made by the sound library
+//               (sound/include/assetgen/sound/Sound.h) -> Audio/**, Audio/list.xml
 //   strings/    string tables -> Config/strings-<lang>.xml
+//   script/     the game's own start-up scripts, copied as they are -> lua/**
 //
 // Pictures are drawn at 2 pixels to a point (image/image.h). The drawing
 // vocabulary the descriptions use is listed in lua/bindings.h and
@@ -131,6 +133,7 @@ int run(int argc, char** argv)
         addSoundJobs(ctx, jobs);
         addStringJobs(ctx, jobs);
         addUnitFileJobs(ctx, jobs);
+        addScriptJobs(ctx, jobs);
         run.outDir = ctx.out;
         run.toolStamp = toolStamp();
         const RunStats stats = runJobs(jobs, run);

@@ -11,7 +11,7 @@ namespace {
 struct Scratch
 {
     fs::path root = fs::temp_directory_path() / ("assetgen-test-" + std::to_string(::getpid()));
-    Scratch() { fs::create_directories(root / "lua"); }
+    Scratch() { fs::create_directories(root / kLibraryFolder); }
     ~Scratch() { fs::remove_all(root); }
     fs::path write(const std::string& name, const std::string& text)
     {

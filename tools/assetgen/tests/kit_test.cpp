@@ -1,4 +1,5 @@
 #include "build/check.h"
+#include "build/context.h"
 #include "build/fighters.h"
 #include "formats/plist.h"
 #include "formats/unitxml.h"
@@ -17,7 +18,7 @@ struct Scratch
     Scratch()
     {
         fs::create_directories(root);
-        fs::copy(fs::path(ASSETGEN_TEST_CONTENT) / "lua", root / "lua", fs::copy_options::recursive);
+        fs::copy(fs::path(ASSETGEN_TEST_CONTENT) / kLibraryFolder, root / kLibraryFolder, fs::copy_options::recursive);
     }
     ~Scratch() { fs::remove_all(root); }
     fs::path fighter(const std::string& text)
@@ -148,4 +149,31 @@ TEST(Kit, SummonFramesMustBeInALoadedSheet)
     fs::create_directories(s.root / "units");
     std::ofstream(s.root / "units" / "loading.lua") << "loads 'Tester' { 'Unit/Mon/Wisp.plist' }\n";
     EXPECT_NO_THROW(checkLoadedFrames(ctx));
+}
+
+// Every sound a kit names must be one that the sound descriptions make; the
+// run stops before any job with the kit's file and line and the missing path.
+TEST(Kit, SoundsMustBeMadeBySoundDescriptions)
+{
+    Scratch s;
+    fs::copy(fs::path(ASSETGEN_TEST_CONTENT) / "sound", s.root / "sound", fs::copy_options::recursive);
+    s.fighter(withKit(""));
+    const BuildContext ctx{s.root, s.root / "out"};
+    auto soundError = [&] {
+        std::vector<Job> jobs;
+        try {
+            addSoundJobs(ctx, jobs);
+        } catch (const ContentError& e) {
+            return std::string(e.what());
+        }
+        EXPECT_FALSE(jobs.empty());
+        return std::string("<no error>");
+    };
+    // The plain standard kit dies with the shared cry, which no description makes.
+    const std::string missing = soundError();
+    EXPECT_NE(missing.find("test.lua:"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("Audio/Effect/death.ogg"), std::string::npos) << missing;
+
+    std::ofstream(s.root / "sound" / "zz_test.lua") << "effect 'Audio/Effect/death.ogg' { 'death' }\n";
+    EXPECT_EQ(soundError(), "<no error>");
 }

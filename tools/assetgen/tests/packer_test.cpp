@@ -13,7 +13,7 @@ std::vector<PackItem> randomItems(unsigned seed, int n)
     std::mt19937 g(seed);
     std::vector<PackItem> items;
     for (int i = 0; i < n; ++i)
-        items.push_back({"f" + std::to_string(i), 1 + int(g() % 180), 1 + int(g() % 140)});
+        items.push_back({std::string("f").append(std::to_string(i)), 1 + int(g() % 180), 1 + int(g() % 140)});
     return items;
 }
 

@@ -83,7 +83,8 @@ TEST(Library, SoundListParsesAndNamesEveryGroup)
         EXPECT_TRUE(paths.count(e->GetText())) << "listed but not made: " << e->GetText();
     }
     EXPECT_GT(groups["Effect"], 0);
-    EXPECT_EQ(groups["Ougis"], int(std::size(kFighters)));
+    // Forms and summons with sounds of their own have a shout too.
+    EXPECT_GE(groups["Ougis"], int(std::size(kFighters)));
     for (const char* f : kFighters)
         EXPECT_GT(groups[f], 0) << f;
     EXPECT_GT(groups["Frel"], 0);

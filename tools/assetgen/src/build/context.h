@@ -24,6 +24,7 @@ void addMapJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 void addSoundJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 void addStringJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 void addUnitFileJobs(const BuildContext& ctx, std::vector<Job>& jobs);
+void addScriptJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 
 // Draws every frame of one unit on one picture, labelled, for review.
 void drawContactSheet(const BuildContext& ctx, const std::string& unit, const fs::path& png);

@@ -132,7 +132,7 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
                     if (kit.portraits)
                         for (TrimmedFrame& p : drawPortraits(*l.lua, kit))
                             frames.push_back(std::move(p));
-                    writeSheet(out, kit.sheetPath(), frames);
+                    writeSheet(out, kit.sheetPath(), frames, TextureColours::Palette);
                     writeFileAtomic(out / kit.unitPath(),
                                     unitXml(kit.name, kitEntries(kit, kit.portraits ? kUnitEntries : 8)));
                     checkFrames(kit, out);

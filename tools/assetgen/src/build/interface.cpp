@@ -137,6 +137,8 @@ void build(const fs::path& content, const fs::path& out, const std::vector<fs::p
             }
         }
     }
+    // Interface and effect sheets stay truecolour: their soft glows and panels
+    // band in a palette, and they are a small part of the whole.
     writeSheet(out, path, frames);
 }
 

@@ -110,7 +110,7 @@ rig::Pose beatPose(lua_State* L, int beat, int look, int poses, const Where& w, 
     if (lua_isstring(L, pose)) {
         lua_getfield(L, poses, lua_tostring(L, pose));
         if (!lua_istable(L, -1))
-            w.fail(std::string("unknown pose \"") + lua_tostring(L, pose) + "\" (see content/lua/poses.lua)");
+            w.fail(std::string("unknown pose \"") + lua_tostring(L, pose) + "\" (see content/lib/poses.lua)");
         base = rig::poseFrom(L, lua_gettop(L), base, w);
         lua_pop(L, 1);
     } else if (lua_istable(L, pose)) {

@@ -264,7 +264,7 @@ void buildTowers(World& w, const fs::path& out, int set)
             std::string("Unit/Tower/") + (big ? "CenterData" : "TowerData") + dataSuffix(set) + ".xml";
         writeFileAtomic(out / file, unitXml(base, entries));
     }
-    writeSheet(out, sheet, frames);
+    writeSheet(out, sheet, frames, TextureColours::Palette);
 }
 
 } // namespace

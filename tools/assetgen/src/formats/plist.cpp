@@ -23,6 +23,28 @@ std::string num(double v)
     return buf;
 }
 
+// The format's point "{a,b}" and rectangle "{{x,y},{w,h}}". Built by
+// appending: GCC's -Wrestrict misfires on chains of literal + string.
+std::string point(double a, double b)
+{
+    std::string s = "{";
+    s += num(a);
+    s += ',';
+    s += num(b);
+    s += '}';
+    return s;
+}
+
+std::string rect(double x, double y, double w, double h)
+{
+    std::string s = "{";
+    s += point(x, y);
+    s += ',';
+    s += point(w, h);
+    s += '}';
+    return s;
+}
+
 void key(std::ostringstream& o, int depth, const std::string& k, const std::string& s)
 {
     const std::string pad(static_cast<size_t>(depth), '\t');
@@ -62,18 +84,17 @@ std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string&
     for (const SheetFrame& f : frames) {
         o << "\t\t<key>" << xmlEscape(f.name) << "</key>\n\t\t<dict>\n";
         // A turned frame occupies h x w texels, but the format lists the unturned size.
-        key(o, 3, "frame", "{{" + num(f.x) + "," + num(f.y) + "},{" + num(f.w) + "," + num(f.h) + "}}");
-        key(o, 3, "offset", "{" + num(f.offsetX) + "," + num(f.offsetY) + "}");
+        key(o, 3, "frame", rect(f.x, f.y, f.w, f.h));
+        key(o, 3, "offset", point(f.offsetX, f.offsetY));
         o << "\t\t\t<key>rotated</key>\n\t\t\t<" << (f.rotated ? "true" : "false") << "/>\n";
-        key(o, 3, "sourceColorRect",
-            "{{" + num(f.colorX) + "," + num(f.colorY) + "},{" + num(f.w) + "," + num(f.h) + "}}");
-        key(o, 3, "sourceSize", "{" + num(f.sourceW) + "," + num(f.sourceH) + "}");
+        key(o, 3, "sourceColorRect", rect(f.colorX, f.colorY, f.w, f.h));
+        key(o, 3, "sourceSize", point(f.sourceW, f.sourceH));
         o << "\t\t</dict>\n";
     }
     o << "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n"
       << "\t\t<key>format</key>\n\t\t<integer>2</integer>\n";
     key(o, 2, "realTextureFileName", textureFile);
-    key(o, 2, "size", "{" + num(texW) + "," + num(texH) + "}");
+    key(o, 2, "size", point(texW, texH));
     key(o, 2, "textureFileName", textureFile);
     o << "\t</dict>\n</dict>\n</plist>\n";
     return o.str();

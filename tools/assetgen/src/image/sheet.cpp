@@ -1,6 +1,7 @@
 #include "image/sheet.h"
 
 #include "image/packer.h"
+#include "image/palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +35,8 @@ static std::string texturePath(const std::string& plistPath)
 
 std::vector<std::string> sheetOutputs(const std::string& plistPath) { return {plistPath, texturePath(plistPath)}; }
 
-std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames)
+std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
+                               TextureColours colours)
 {
     std::set<std::string> names;
     std::vector<PackItem> items;
@@ -65,7 +67,10 @@ std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistP
     }
     std::sort(metas.begin(), metas.end(), [](const SheetFrame& a, const SheetFrame& b) { return a.name < b.name; });
     const std::string tex = texturePath(plistPath);
-    texture.savePng((outDir / tex).string());
+    if (colours == TextureColours::Palette)
+        writeFileAtomic(outDir / tex, palettePng(reduceColours(texture)));
+    else
+        texture.savePng((outDir / tex).string());
     writeFileAtomic(outDir / plistPath,
                     sheetPlist(metas, fs::path(tex).filename().string(), packed.width, packed.height));
     return {packed.width, packed.height};

@@ -33,9 +33,18 @@ struct TrimmedFrame
 
 TrimmedFrame trimFrame(CanvasFrame&& f);
 
+// How a texture is written: truecolour, or reduced to a 256-colour palette
+// (image/palette.h), which suits drawn figures and effects.
+enum class TextureColours
+{
+    Truecolour,
+    Palette,
+};
+
 // Packs the frames and writes <plistPath> and its texture (same name, .png)
 // below outDir; returns the texture's size. Throws on a duplicate name.
-std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames);
+std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
+                               TextureColours colours = TextureColours::Truecolour);
 
 // The paths written by writeSheet, relative to the output folder.
 std::vector<std::string> sheetOutputs(const std::string& plistPath);

@@ -79,7 +79,7 @@ LuaState::LuaState(const fs::path& contentRoot) : L_(luaL_newstate()), root_(con
 {
     luaL_openlibs(L_);
     lua_getglobal(L_, "package");
-    const std::string path = (root_ / "lua" / "?.lua").string();
+    const std::string path = (root_ / kLibraryFolder / "?.lua").string();
     lua_pushstring(L_, path.c_str());
     lua_setfield(L_, -2, "path");
     lua_pushstring(L_, "");
@@ -110,7 +110,12 @@ void LuaState::runString(const std::string& code, const std::string& chunkName)
     lua_pop(L_, 1);
 }
 
-void LuaState::runFile(const fs::path& file) { runString(readFile(file), "@" + displayPath(file)); }
+void LuaState::runFile(const fs::path& file)
+{
+    std::string chunk = "@"; // a chunk name that Lua reports as a file name
+    chunk += displayPath(file);
+    runString(readFile(file), chunk);
+}
 
 void LuaState::protect(const std::function<void()>& body)
 {
@@ -151,7 +156,7 @@ std::vector<fs::path> LuaState::loadedModules() const
     lua_pushnil(L_);
     while (lua_next(L_, -2) != 0) {
         if (lua_type(L_, -2) == LUA_TSTRING) {
-            const fs::path p = root_ / "lua" / (std::string(lua_tostring(L_, -2)) + ".lua");
+            const fs::path p = root_ / kLibraryFolder / (std::string(lua_tostring(L_, -2)) + ".lua");
             if (fs::exists(p))
                 out.push_back(p);
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The Lua side of the content. Each worker owns one LuaState: the content
-// library (content/lua/*.lua, reached through require) and the description
+// library (content/lib/*.lua, reached through require) and the description
 // files are run in it, and the drawing hooks of a look are called back from
 // the rig. Descriptions are declared with constructors such as
 //     fighter "Corsair" { ... }
@@ -16,6 +16,9 @@
 #include <vector>
 
 namespace assetgen {
+
+// The content folder's library that descriptions require (content/lib/NAME.lua).
+inline constexpr const char* kLibraryFolder = "lib";
 
 // Where a description table was written (its stamp), for error messages.
 struct Where
@@ -49,7 +52,7 @@ public:
     // calls visit with each on top of the stack.
     void forEachDeclaration(const std::string& kind, const std::function<void(int index)>& visit);
 
-    // The content library files (content/lua/NAME.lua) that have been
+    // The content library files (content/lib/NAME.lua) that have been
     // required so far: the inputs, besides the description, of a job.
     std::vector<fs::path> loadedModules() const;
 

@@ -115,26 +115,31 @@ end
 -- A compact kit: few drawn frames; the skills and ultimates replay the
 -- normal attack's with their own events.
 function cast.kit(name, colour)
+  -- Each plain fighter has sounds of its own, made from its roster line in content/sound.
+  local function sound(what) return 'Audio/' .. name .. '/' .. what .. '.ogg' end
   local k = moves.standard()
   k.idle = { beats = { { pose = 'stand', frames = 1 }, { pose = 'breathe', frames = 1 } } }
   k.hurt = { beats = { { pose = 'hurt', frames = 1, set = { flash = .3 } }, { pose = 'hurt2', frames = 1 } } }
   k.airhurt = { beats = { { pose = 'tumble', frames = 1, set = { flash = .3 } } } }
   k.knockdown = { beats = { { pose = 'launched', frames = 1 }, { pose = 'down', frames = 1 } } }
   k.float = { beats = { { pose = 'launched', frames = 1 } } }
-  k.dead = { beats = { { pose = 'hurt2', frames = 1, set = { flash = .35 }, events = { { 'setSound', 'Audio/Effect/death.ogg' } } }, { pose = 'down', frames = 1, set = { ex = 'ko' } } } }
+  k.dead = { beats = { { pose = 'hurt2', frames = 1, set = { flash = .35 }, events = { { 'setSound', sound('death') } } }, { pose = 'down', frames = 1, set = { ex = 'ko' } } } }
   local function slash() smear(24, -52, 80, -42, 128, 24, colour, .76) end
-  k.attack = { beats = { { pose = 'windup', frames = 1 }, { pose = 'strike', frames = 1, pre = slash, events = { { 'setAttackBox', 'n_hit' }, { 'setDSound', 'Audio/Effect/hit.ogg' } } },
+  k.attack = { beats = { { pose = 'windup', frames = 1, events = { { 'setSound', sound('attack') } } },
+                         { pose = 'strike', frames = 1, pre = slash, events = { { 'setAttackBox', 'n_hit' }, { 'setDSound', sound('hit') } } },
                          { pose = 'follow', frames = 1 } },
                data = { type = 'n_hit', value = 300, reach = { 48, 24 } } }
-  local function replay(events, extra)
-    local b = { { reuse = 'attack', frame = 1, events = extra } , { reuse = 'attack', frame = 2, events = events }, { reuse = 'attack', frame = 3 } }
+  local function replay(what, events, extra)
+    local first = { { 'setSound', sound(what) } }
+    for _, e in ipairs(extra or {}) do first[#first + 1] = e end
+    local b = { { reuse = 'attack', frame = 1, events = first }, { reuse = 'attack', frame = 2, events = events }, { reuse = 'attack', frame = 3 } }
     return b
   end
-  k.skill1 = { beats = replay({ { 'setCharge', '96' }, { 'setAttackBox', 'c_hit' } }), data = { type = 'c_hit', value = 900, reach = { 96, 28 }, cd = 8, point = 1000 } }
-  k.skill2 = { beats = replay({ { 'setAttackBox', 'f_hit' } }), data = { type = 'f_hit', value = 1000, reach = { 64, 32 }, cd = 10, point = 1100 } }
-  k.skill3 = { beats = replay({ { 'setAttackBox', 'b_hit' } }), data = { type = 'b_hit', value = 1100, reach = { 72, 32 }, cd = 12, point = 1200 } }
-  k.skill4 = { beats = replay({ { 'setAttackBox', 'o_hit' } }, { { 'setOugis', '' } }), data = { type = 'o_hit', value = 2200, reach = { 96, 32 }, cd = 30, point = 2500 } }
-  k.skill5 = { beats = replay({ { 'setAttackBox', 'ob_hit' } }, { { 'setOugis', '' } }), data = { type = 'ob_hit', value = 3200, reach = { 128, 40 }, cd = 40, point = 3500 } }
+  k.skill1 = { beats = replay('skill1', { { 'setCharge', '96' }, { 'setAttackBox', 'c_hit' } }), data = { type = 'c_hit', value = 900, reach = { 96, 28 }, cd = 8, point = 1000 } }
+  k.skill2 = { beats = replay('skill2', { { 'setAttackBox', 'f_hit' } }), data = { type = 'f_hit', value = 1000, reach = { 64, 32 }, cd = 10, point = 1100 } }
+  k.skill3 = { beats = replay('skill3', { { 'setAttackBox', 'b_hit' } }), data = { type = 'b_hit', value = 1100, reach = { 72, 32 }, cd = 12, point = 1200 } }
+  k.skill4 = { beats = replay('ult', { { 'setAttackBox', 'o_hit' } }, { { 'setOugis', '' } }), data = { type = 'o_hit', value = 2200, reach = { 96, 32 }, cd = 30, point = 2500 } }
+  k.skill5 = { beats = replay('ult2', { { 'setAttackBox', 'ob_hit' } }, { { 'setOugis', '' } }), data = { type = 'ob_hit', value = 3200, reach = { 128, 40 }, cd = 40, point = 3500 } }
   return k
 end
 

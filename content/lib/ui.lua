@@ -143,6 +143,13 @@ function ui.toggle(w, h, on, fn)
   if not on then L({ { w * .25, h * .75 }, { w * .75, h * .25 } }, 'ff4848', 3) end
 end
 
+-- A soft white cloud of four puffs (120 x 48 points).
+function ui.cloud(w, h)
+  for _, p in ipairs { { 30, 30, 20 }, { 58, 22, 24 }, { 88, 30, 18 }, { 60, 34, 26 } } do
+    P(puff(p[1] * w / 120, p[2] * h / 48, p[3], p[3] * .7, 9, 26, p[1]), 'ffffff', p[3] * .3, nil, { line = 0, lit = 0, tint = 'd6e0fa' })
+  end
+end
+
 -- Big outlined words for banners and pop-ups.
 function ui.shout(w, h, label, top, bottom, size)
   text(label, w / 2, h / 2 + (size or h * .5) * .36, size or h * .5, top, { bottom = bottom, outline = (size or h * .5) * .3 })
@@ -169,6 +176,9 @@ ui.refresh = glyph(function(k)
 end)
 ui.upload = glyph(function(k)
   P('0,-12,0 9,-2,0 4,-2,0 4,9,0 -4,9,0 -4,-2,0 -9,-2,0', k or 'ffffff', 1, nil, { line = .5 })
+end)
+ui.back = glyph(function(k)
+  P('-11,0,0 -1,-10,0 -1,-4,0 10,-4,0 10,4,0 -1,4,0 -1,10,0', k or 'ffffff', 1, nil, { line = .5 })
 end)
 ui.scroll = glyph(function(k)
   P('-9,-10,0 9,-10,0 9,10,0 -9,10,0', k or 'f6ecd0', 1.4, function()

@@ -14,7 +14,7 @@ function guard.kit(moves, name, colour, form, o)
       if i % 2 == 1 then smear(24, -52, 88, -42, 128, 28, colour, .76) else smear(0, -38, 82, 80, 262, 11, colour, .5) end
     end
   end
-  local k = moves.standard()
+  local k = moves.standard { death = path('death') }
   local a = o.attack or {}
   k.attack = moves.combo { value = a.value or 900, reach = a.reach or { 60, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' },
                            smear = slash, sound = path('swing') }

@@ -34,6 +34,7 @@ local function record(t, kind)
 end
 
 -- Standing, walking and every reaction; the same shapes for every puppet.
+-- o.death: the path of the death cry (a fighter's own, or the creeps' shared one).
 function moves.standard(o)
   o = o or {}
   local kit = {}
@@ -59,7 +60,7 @@ function moves.standard(o)
   kit.airhurt = { beats = { beat('tumble', 1, { set = { flash = .3 } }), beat('launched', 1) } }
   kit.knockdown = { beats = { beat('launched', 1), beat('tumble', 1), beat('down', 2), beat('rise', 1), beat('crouch', 1) } }
   kit.float = { beats = { beat('launched', 1, { set = { flash = .3 } }), beat('tumble', 2), beat('launched', 1) } }
-  kit.dead = { beats = { beat('hurt2', 1, { set = { flash = .35 }, events = { { 'setSound', 'Audio/Effect/death.ogg' } } }), beat('tumble', 1), beat('down', 2),
+  kit.dead = { beats = { beat('hurt2', 1, { set = { flash = .35 }, events = { { 'setSound', o.death or 'Audio/Effect/death.ogg' } } }), beat('tumble', 1), beat('down', 2),
                          beat('down', 1, { set = { ex = 'ko' } }) } }
   return kit
 end
