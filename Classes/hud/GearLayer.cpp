@@ -39,7 +39,7 @@ constexpr float kCoinLabelRight = 2;
 constexpr float kDescriptionY = 210;
 constexpr float kDescriptionLeftOfEdge = 54;
 constexpr float kDescriptionScale = 0.26f;
-constexpr Vec2 kBuyFromPanel{78, 65};
+constexpr Vec2 kBuyAt{78, 65};
 constexpr float kClipInset = 4;
 constexpr float kClipY = 85;
 constexpr Vec2 kCloseFromCorner{12, 20};
@@ -120,7 +120,8 @@ bool GearLayer::init(engine::RenderTexture* snapshot)
     auto* buy = engine::create<engine::MenuItemSprite>(frameSprite("gearBuy_btn"), frameSprite("gearBuy_btn2"),
                                                        engine::menuCallback(this, &GearLayer::onGearBuy));
     engine::Menu* buyMenu = engine::Menu::create({buy});
-    buyMenu->setPosition(B + kBuyFromPanel);
+    // Beside the coins at the bottom of the panel: only its x follows the panel.
+    buyMenu->setPosition(B.x + kBuyAt.x, kBuyAt.y);
     addChild(buyMenu, kControlsZ);
 
     clip->setPosition(B.x - Bs.width / 2 + kClipInset, kClipY);

@@ -37,6 +37,12 @@ void HudLayer::onEnter()
     if (battle != nullptr && battle->isLeaving())
         return;
     Layer::onEnter();
+    // Back from a screen pushed during a cut-in: entering woke every child, but the HUD stays frozen until the
+    // cut-in ends.
+    if (engine::Layer* cutIn = ougisLayer.get())
+        for (const engine::Ptr<engine::Node>& child : getChildren())
+            if (child.get() != cutIn)
+                child->pauseSchedulerAndActions();
 }
 
 void HudLayer::onExit()

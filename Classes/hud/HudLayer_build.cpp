@@ -185,8 +185,12 @@ void HudLayer::initHeroInterface()
     gameTimeLabel = addLabel(this, "00:00", kNumberFont, {0.5f, 0}, {25 * scale.x, 0}, kClockScale, kCounterZ);
     coinLabel = addLabel(this, std::to_string(hero != nullptr ? hero->getCoin() : 0u), kCoinFont, {0, 0}, {121, H - 61},
                          1, kCounterZ);
-    if (hero != nullptr)
+    if (hero != nullptr) {
+        // At the start only the label shows the level's progress: the gauge stays empty until the EXP changes.
         setEXPLose();
+        if (expBar)
+            expBar->setPercentage(0);
+    }
 
     for (const HudButtonRow& row : kHudButtons) {
         ActionButton* button = ActionButton::create(row.nameFirst ? name + row.frame : std::string(row.frame));

@@ -1,5 +1,7 @@
 #include "HudStage.h"
 
+#include "action/ActionManager.h"
+
 namespace hud_test {
 namespace {
 
@@ -163,6 +165,28 @@ TEST_F(HudTest, CutInFreezesTheCoolDowns)
     EXPECT_FALSE(skill->isFree());
     play(0.6);
     EXPECT_TRUE(skill->isFree());
+}
+
+// A screen pushed over the battle during a cut-in and popped again does not wake the HUD before the cut-in ends.
+TEST_F(HudTest, CutInOutlastsAScreenPushedOverIt)
+{
+    ASSERT_NE(buildBattle(), nullptr);
+    ActionButton* skill = hud->skill3Button.get();
+    skill->setCD(5000);
+    skill->isCDChanged = true;
+    battle->setSkillFinish(true);
+    skill->click();
+    hud->setOugis(kFighter, Group::Edrevan);
+    play(0.5);
+    engine::Director::shared().pushScene(engine::create<engine::Scene>());
+    play(2.0);
+    engine::Director::shared().popScene();
+    step(2);
+    ASSERT_TRUE(hud->ougisLayer);
+    EXPECT_TRUE(engine::ActionManager::shared().isTargetPaused(skill->markSprite.get()));
+    play(0.6);
+    EXPECT_FALSE(hud->ougisLayer);
+    EXPECT_FALSE(engine::ActionManager::shared().isTargetPaused(skill->markSprite.get()));
 }
 
 TEST_F(HudTest, GearItemSixIsRefusedToTheDead)

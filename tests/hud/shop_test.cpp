@@ -59,6 +59,10 @@ TEST_F(ShopTest, OpensFromTheAvatarWithTheFirstFreeTypeSelected)
     EXPECT_FALSE(shop->ownedRow);
     ASSERT_EQ(shop->list->getGearBtnArray().size(), 12u);
     EXPECT_FALSE(item(shop, 0)->ownedMark);
+    // The buy button sits by the coins at the bottom, not half a window up.
+    const engine::Node* buyMenu = menuItem(shop, 0)->getParent();
+    EXPECT_FLOAT_EQ(buyMenu->getPositionX(), shop->panel->getPositionX() + 78);
+    EXPECT_FLOAT_EQ(buyMenu->getPositionY(), 65);
 }
 
 // A gear slot asks for the shop and starts no cool-down; a locked one does nothing.

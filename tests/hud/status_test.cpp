@@ -45,6 +45,8 @@ TEST_F(HudTest, HpGaugeTurnsInAFifthOfASecond)
 TEST_F(HudTest, ExpGaugeFillsTheSecondHalfPerLevel)
 {
     ASSERT_NE(buildBattle(), nullptr);
+    EXPECT_FLOAT_EQ(hud->expBar->getPercentage(), 0);
+    EXPECT_EQ(hud->expLabel->getString(), "0%");
     struct Case
     {
         unsigned level;
