@@ -88,6 +88,14 @@ const FlameLayout& flameLayout(const std::string& caster)
 // Points ahead of a character by its facing: a left-facing one counts them towards negative x.
 float ahead(const CharacterBase& c, float points) { return c.charFlip ? -points : points; }
 
+// A "HugeSRK" carries its firer's skill-buff bonus; a negative bonus stops at 0 rather than wrapping.
+void addSkillBonus(Bullet& bullet, int bonus)
+{
+    const unsigned value = bullet.getNAttackValue();
+    const unsigned less = bonus < 0 ? 0u - static_cast<unsigned>(bonus) : 0u;
+    bullet.setNAttackValue(bonus >= 0 ? value + static_cast<unsigned>(bonus) : (value > less ? value - less : 0));
+}
+
 // A projectile of the firer's side, facing as it faces.
 Bullet* makeBullet(const CharacterBase& firer, const std::string& name)
 {
@@ -132,7 +140,7 @@ void CharacterBase::setBullet(const std::string& bulletName)
     bullet->setPosition(at.x + ahead(*this, static_cast<float>(row.ahead)), at.y + up);
 
     if (row.skillBuffBonus && skillBuffValue != 0)
-        bullet->setNAttackValue(bullet->getNAttackValue() + static_cast<unsigned>(skillBuffValue));
+        addSkillBonus(*bullet, skillBuffValue);
     if (row.marked) {
         bullet->originY = at.y;
         bullet->firer = this;
@@ -180,7 +188,7 @@ void CharacterBase::setBulletGroup(float)
         layer->addChild(bullet, kSideShotZ);
         bullet->idle();
         if (skillBuffValue != 0)
-            bullet->setNAttackValue(bullet->getNAttackValue() + static_cast<unsigned>(skillBuffValue));
+            addSkillBonus(*bullet, skillBuffValue);
         bullet->scheduleOnce(&Bullet::setAttack, row.attackAfter);
         bullet->setEaseIn(kSideShotDistance, row.rate);
     }
