@@ -175,10 +175,8 @@ void Hero::reborn(float dt)
     }
     // Facing the enemy: the left side looks right, the right side left.
     const bool facesLeft = isDunvorthGroup();
-    if (charFlip != facesLeft) {
-        charFlip = facesLeft;
-        setFlipX(facesLeft);
-    }
+    setFlipX(facesLeft);
+    charFlip = facesLeft;
     idle();
     if (rebornSprite)
         dropRebornSprite(*this);

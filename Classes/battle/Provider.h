@@ -24,10 +24,14 @@ struct ProviderRow
     Hero* (*make)(const std::string& name, Role role, Group group) = nullptr;
 };
 
-// The maker of one class, as a row holds it.
+// The maker of one class, as a row holds it: made, initialised and loaded through the virtual `setID`; null when
+// the sprite cannot be made (the factory reports that in its own words).
 template<class T> Hero* makeFighter(const std::string& name, Role role, Group group)
 {
-    return Hero::create<T>(name, role, group);
+    T* fighter = engine::create<T>();
+    if (fighter)
+        fighter->setID(name, role, group);
+    return fighter;
 }
 
 // The fighter factory: turns a fighter name, a role and a side into a loaded fighter of the class that the name

@@ -172,8 +172,8 @@ void useSubstitution(CharacterBase& c)
     if (!canSubstitute(c))
         return;
     c.isHeld = false;
-    // Only a fighter that has a ground to come back to lands.
-    if ((c.state == State::Float || c.state == State::AirHurt) && c.originY != 0)
+    // A launch keeps its ground in originY, which is 0 for a fighter launched from the lane's floor.
+    if (c.state == State::Float || c.state == State::AirHurt)
         c.land();
     c.idle();
     c.setSkillEffect(kSubstitutionEffect);
@@ -398,9 +398,11 @@ void CharacterBase::earnCoins(unsigned amount, CharacterBase* shownAt)
 
 void CharacterBase::gainExp(float amount)
 {
-    if (lv < kMaxLevel)
+    // At the top level there is nothing to gain and no level to check.
+    if (lv < kMaxLevel) {
         exp += amount;
-    changeHPbar();
+        changeHPbar();
+    }
     if (HudLayer* hud = hudOf(*this))
         hud->setEXPLose();
 }

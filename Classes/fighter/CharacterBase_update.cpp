@@ -203,8 +203,8 @@ void CharacterBase::idle()
         if (!isFlyingForm && !isFormActive)
             layer->setSkillFinish(true);
         // The attack button is still held: the combo goes on, when there is a normal attack to go on with (one
-        // without frames would come straight back here, for ever).
-        const bool hasNormalAttack = nAttackAction || nAttackArray;
+        // without frames would come straight back here, for ever). Both the plain and the fast attack need frames.
+        const bool hasNormalAttack = nAttackAction && nAttackArray && !nAttackArray->empty();
         if (!layer->isAttackReleased() && !currentAttackType.empty() && !isFlyingForm && hasNormalAttack) {
             layer->setSkillFinish(true);
             attack(ABType::NAttack);

@@ -29,8 +29,10 @@ public:
         ++asked;
         return accepts;
     }
+    void changeHPbar() override { ++levelChecks; }
     bool accepts = true;
     int asked = 0;
+    int levelChecks = 0; // experience gained, then checked for a level-up
 };
 
 // A fighter for the battle layer's hero list (teammates are looked up there); it makes no decisions.

@@ -135,8 +135,15 @@ TEST_F(Rewards, TopLevelKillerGetsCoinsButNoExperience)
     Dummy* victim = barred("Target", Role::Com, Group::Dunvorth, {120, 80});
     kill(*victim, *attacker);
     EXPECT_FLOAT_EQ(attacker->exp, 0);
+    EXPECT_EQ(attacker->levelChecks, 0) << "no level to check at the top";
     EXPECT_EQ(attacker->getCoin(), 50u);
     EXPECT_EQ(victim->deathCount, 1u);
+
+    Dummy* climber = unit("Climber", Role::Com, Group::Edrevan, {100, 80});
+    Dummy* next = barred("Target", Role::Com, Group::Dunvorth, {120, 80});
+    kill(*next, *climber);
+    EXPECT_FLOAT_EQ(climber->exp, 100);
+    EXPECT_EQ(climber->levelChecks, 1);
 }
 
 TEST_F(Rewards, FighterKillCoinsFollowTheRewardVariant)

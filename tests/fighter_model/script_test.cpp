@@ -330,5 +330,40 @@ TEST_F(ScriptTest, HoldingTheAttackButtonChainsNormalAttacks)
     EXPECT_EQ(player->getState(), State::Idle);
 }
 
+// A held button with no normal attack to chain into leaves the player standing, not bouncing between idle and
+// attack.
+TEST_F(ScriptTest, AHeldButtonWithoutAttackFramesStandsIdle)
+{
+    openLane();
+    struct Case
+    {
+        const char* what;
+        bool emptyList;
+        bool gear00;
+    };
+    const Case cases[] = {
+        {"no frame list", false, false},
+        {"an empty frame list", true, false},
+        {"an empty frame list with the fast attack", true, true},
+    };
+    for (const Case& c : cases) {
+        auto* player = place({300, 40}, Role::Player);
+        player->nAttackType = "nAttack";
+        player->nAttackArray = c.emptyList ? engine::create<engine::Array>() : nullptr;
+        player->setNAttackAction(player->createAnimation(player->nAttackArray, 10, Playback::OnceThenIdle));
+        player->setIdleAction(player->createAnimation(frameList({{"f", "Striker_04"}}), 10, Playback::Forever));
+        player->isGear00Ready = c.gear00;
+        player->state = State::Idle;
+        layer->attackReleased = false;
+        player->attack(ABType::NAttack);
+        EXPECT_EQ(player->getState(), State::Idle) << c.what;
+        EXPECT_EQ(player->getNumberOfRunningActions(), 1u) << c.what << ": the idle loop runs";
+        seconds(0.2f);
+        EXPECT_EQ(player->getState(), State::Idle) << c.what;
+        EXPECT_TRUE(boxes.empty()) << c.what;
+        player->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace fighter_model_test

@@ -122,6 +122,15 @@ TEST_F(PowersTest, SubstitutionIsSpentByAnInvincibleFighterWithoutMovingIt)
     EXPECT_FALSE(caught->isVisible);
     seconds(1.05f);
     EXPECT_TRUE(caught->isVisible);
+
+    // Launched from the lane's floor: its ground is y 0, and it comes back down to it.
+    Unit* fromFloor = unit("Aldren", Role::Com, Group::Edrevan, {1200, 40});
+    fromFloor->isGear06Ready = true;
+    fromFloor->state = State::AirHurt;
+    fromFloor->originY = 0;
+    fromFloor->useGear(GearType::Gear06);
+    EXPECT_EQ(fromFloor->getPositionY(), 0);
+    EXPECT_EQ(fromFloor->state, State::Idle);
 }
 
 TEST_F(PowersTest, PotionHealsUpToMaxHPPaysAndSharesWithPuppets)
