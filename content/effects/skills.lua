@@ -146,4 +146,41 @@ seq('Dwesk_', 6, 64, 72, function(w, h, i, t)
   end)
 end)
 
+-- Counters floating beside a fighter: a row of hearts (none to five) and the
+-- opened gates (one to five lit seals). Frame 00 is the empty counter.
+local kMostHearts, kMostGates = 5, 5
+for n = 0, kMostHearts do
+  add(string.format('Heart_Effect_%02d', n), 64, 20, function(w, h)
+    for k = 1, kMostHearts do
+      local x, lit = 6 + (k - 1) * 13, k <= n
+      T(x, h / 2, 0, .9, function()
+        P('0,5,0 -6,-1 -6,-4,4 -3,-6,0 0,-3,0 3,-6,0 6,-4,4 6,-1', lit and 'ff4870' or '5a4a60', 1.4,
+          function() if lit then F(O(-2.5, -3, 1.6), 'ffd0dc', .9) end end)
+      end)
+    end
+    if n > 0 then glow(6 + (n - 1) * 13, h / 2, 9, 'ff4870', .35) end
+  end)
+end
+for n = 0, kMostGates - 1 do
+  add(string.format('Bamen_Effect_%02d', n), 72, 24, function(w, h)
+    for k = 0, kMostGates - 1 do
+      local x, lit = 8 + k * 14, k <= n
+      if lit then glow(x, h / 2, 10, 'ff9a3c', .4) end
+      P(B(x - 5, h / 2 - 7, 10, 14, 2), lit and 'ffc23d' or '4a4458', 1.4, nil, { cast = 0 })
+      F(poly(string.format('%g,%g %g,%g %g,%g %g,%g', x, h / 2 - 4, x + 3, h / 2, x, h / 2 + 4, x - 3, h / 2)), lit and 'c83048' or '6a6480')
+    end
+  end)
+end
+
+-- A long shadow-cloak sweeping out behind its wearer and settling again.
+for i = 1, 10 do
+  local t = (i - 1) / 9
+  add(string.format('Ruvelda_Extern_0%d', i), 112, 72, function(w, h)
+    local reach = math.sin(t * math.pi)
+    F({ { w / 2, h - 2, 0 }, { w / 2 - 48 * reach - 6, h - 20 - 30 * reach, 16 }, { w / 2 - 10, h - 60, 0 } }, '3a2c5a', .85)
+    F({ { w / 2, h - 4, 0 }, { w / 2 - 34 * reach - 4, h - 18 - 20 * reach, 12 }, { w / 2 - 6, h - 44, 0 } }, '6a4aa0', .6)
+    for k = 0, 2 do twinkle(w / 2 - 40 * reach * (k + 1) / 3, h - 24 - 20 * reach * k / 2, 2.5, 'c8b0ff') end
+  end)
+end
+
 sheet 'Effects/SkillEffect.plist' { frames = list.frames }

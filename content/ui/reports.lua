@@ -24,6 +24,31 @@ add('ray.png', 220, 56, function(w, h)
   glow(w / 2, h / 2, h * .8, 'fff0b0', .5)
 end)
 
+-- The kill report's portrait when the victim is a tower: the same square
+-- frame as a fighter's, the tower standing in it.
+add('Tower_select.png', 32, 32, function(w, h)
+  F(B(0, 0, w, h, 5), INK)
+  F(B(1.5, 1.5, w - 3, h - 3, 4), lin(0, 0, 0, h, 'c8d0e8', '6a7498'))
+  clip(B(1.5, 1.5, w - 3, h - 3, 4), function()
+    glow(w / 2, h * .45, 14, 'fff0b0', .35)
+    ui.tower(w / 2, h / 2 + 1, 24, 'ff5858')
+  end)
+end)
+
+-- The skill buttons that some fighters show between the first and the second
+-- press of a move: the button lit, with two strokes and a pip for the follow-up.
+for _, b in ipairs { { 'Delgrath_skill1_1.png', '7a5ad8' }, { 'Dubrasse_skill1_1.png', 'd8843a' }, { 'Dubrasse_skill2_1.png', '3aa8c8' } } do
+  add(b[1], 40, 40, function(w, h)
+    glow(w / 2, h / 2, 22, b[2], .55)
+    ui.disc(w / 2, h / 2, 19.5, b[2])
+    for k = -1, 1, 2 do
+      F({ { w / 2 - 10, h / 2 + 8 + 3 * k, 0 }, { w / 2 + 9, h / 2 - 9 + 3 * k, 0 }, { w / 2 + 11, h / 2 - 6 + 3 * k, 0 } }, 'fffbe0', .9)
+    end
+    P(O(w - 9, 9, 6), 'ffc23d', 1.2)
+    for k = -1, 1, 2 do F(O(w - 9 + 2.2 * k, 9, 1.4), 'fffbe0') end
+  end)
+end
+
 -- The ultimate cut-in: a band across the screen, streaked with speed lines.
 for _, c in ipairs { { 'CutBg.png', '2a62dc', '80c8ff' }, { 'CutBg2.png', 'c8283c', 'ff9080' } } do
   add(c[1], 570, 120, function(w, h)
