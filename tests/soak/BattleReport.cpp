@@ -1,0 +1,103 @@
+#include "BattleReport.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace soak {
+
+namespace {
+
+std::string quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string list(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? "," : "") + quoted(items[i]);
+    return out + "]";
+}
+
+// Three decimals are enough for seconds and speeds, and keep the line short.
+std::string decimal(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    return text;
+}
+
+template<class T, class Write> std::string orNull(const std::optional<T>& value, Write write)
+{
+    return value ? write(*value) : std::string("null");
+}
+
+} // namespace
+
+std::string BattleReport::toJson() const
+{
+    const auto string = [](const std::string& text) { return quoted(text); };
+    const auto whole = [](auto number) { return std::to_string(number); };
+    std::string out = "{";
+    out += "\"seed\":" + std::to_string(seed);
+    out += ",\"mode\":" + std::to_string(mode);
+    out += ",\"map\":" + orNull(map, whole);
+    out += ",\"player\":" + orNull(player, string);
+    out += ",\"left\":" + list(left);
+    out += ",\"right\":" + list(right);
+    out += ",\"seconds\":" + orNull(seconds, decimal);
+    out += ",\"ended\":" + orNull(ended, string);
+    out += ",\"winner\":" + orNull(winner, string);
+    out += ",\"kills\":" + orNull(kills, whole);
+    out += ",\"problems\":" + list(problems);
+    out += ",\"leaked\":" + std::to_string(leaked);
+    out += ",\"digest\":" + orNull(digest, string);
+    out += ",\"speed\":" + orNull(speed, decimal);
+    return out + "}";
+}
+
+void Digest::addByte(std::uint8_t byte)
+{
+    hash_ ^= byte;
+    hash_ *= kPrime;
+}
+
+void Digest::add(std::int64_t value)
+{
+    for (int shift = 0; shift < 64; shift += 8)
+        addByte(static_cast<std::uint8_t>(static_cast<std::uint64_t>(value) >> shift));
+}
+
+void Digest::add(const std::string& text)
+{
+    for (const char c : text)
+        addByte(static_cast<std::uint8_t>(c));
+    // The length ends the text, so that "ab","c" and "a","bc" differ.
+    add(static_cast<std::int64_t>(text.size()));
+}
+
+std::string Digest::hex() const
+{
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+    return text;
+}
+
+} // namespace soak

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+// What one battle of the runner came to: one line of JSON on standard output. A field the run never reached
+// (no battle began, say) is null rather than a made-up value.
+struct BattleReport
+{
+    unsigned seed = 0;
+    int mode = 0;
+    std::optional<int> map;
+    std::optional<std::string> player;
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+    std::optional<double> seconds;
+    // "towers", "rebirths", "surrender" or "limit".
+    std::optional<std::string> ended;
+    // "left" or "right"; empty for no winner.
+    std::optional<std::string> winner;
+    std::optional<unsigned> kills;
+    std::vector<std::string> problems;
+    long long leaked = 0;
+    std::optional<std::string> digest;
+    std::optional<double> speed;
+
+    // A run with a problem or a leak fails.
+    bool failed() const { return !problems.empty() || leaked > 0; }
+    std::string toJson() const;
+};
+
+// A running 64-bit digest (FNV-1a) of the samples of a battle: the same values in the same order always give
+// the same text.
+class Digest
+{
+public:
+    void add(std::int64_t value);
+    void add(const std::string& text);
+    // Sixteen hex digits.
+    std::string hex() const;
+
+private:
+    void addByte(std::uint8_t byte);
+
+    static constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325ULL;
+    static constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+    std::uint64_t hash_ = kOffsetBasis;
+};
+
+} // namespace soak
