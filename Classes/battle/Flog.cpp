@@ -4,6 +4,7 @@
 #include "battle/FlogTables.h"
 #include "battle/GameLayer.h"
 #include "fighter/HPBar.h"
+#include "fighter/UnitData.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/KTools.h"
 
@@ -33,12 +34,6 @@ constexpr engine::Ptr<engine::Array> CharacterBase::*kFrameEntries[] = {
 constexpr std::size_t kRecordEntry = 0;
 constexpr std::size_t kAttackEntry = 7;
 
-engine::Array* part(const engine::Array& entries, std::size_t entry, std::size_t which)
-{
-    const auto* pair = entries.at<engine::Array>(entry);
-    return pair ? pair->at<engine::Array>(which) : nullptr;
-}
-
 } // namespace
 
 Flog* Flog::create() { return engine::create<Flog>(); }
@@ -66,7 +61,7 @@ void Flog::setID(const std::string& kind, Role creepRole, Group creepGroup)
         engine::reportAssetFault(file, fmt::format("{} entries, {} needed; the creep lacks the actions after them",
                                                    entries->count(), std::size(kFrameEntries)));
 
-    if (engine::Array* record = part(*entries, kRecordEntry, 0)) {
+    if (engine::Array* record = unitdata::list(*entries, kRecordEntry, 0)) {
         AttackData data;
         readData(record, data);
         setMaxHP(data.value);
@@ -78,8 +73,8 @@ void Flog::setID(const std::string& kind, Role creepRole, Group creepGroup)
     setCKR2(0);
     setKillNum(0);
     for (std::size_t entry = 0; entry < std::size(kFrameEntries); ++entry)
-        this->*kFrameEntries[entry] = part(*entries, entry, 1);
-    if (engine::Array* attack = part(*entries, kAttackEntry, 0)) {
+        this->*kFrameEntries[entry] = unitdata::list(*entries, entry, 1);
+    if (engine::Array* attack = unitdata::list(*entries, kAttackEntry, 0)) {
         AttackData data;
         readData(attack, data);
         nAttackType = data.type;

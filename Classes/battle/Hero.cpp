@@ -11,6 +11,7 @@
 #include "core/NotificationCenter.h"
 #include "fighter/CharacterTables.h"
 #include "fighter/HPBar.h"
+#include "fighter/UnitData.h"
 #include "foundation/ActionHelpers.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/KTools.h"
@@ -117,15 +118,8 @@ constexpr ActionBuildRow kStandardActions[] = {
     {&CharacterBase::skill5Array, &CharacterBase::skill5Action, 10, Playback::OnceThenIdle},
 };
 
-// The data list (0) or frame list (1) of an entry; null past the end of a short file.
-engine::Array* entryList(const engine::Array& units, std::size_t entry, std::size_t list)
-{
-    auto* pair = units.at<engine::Array>(entry);
-    return pair ? pair->at<engine::Array>(list) : nullptr;
-}
-
-engine::Array* dataOf(const engine::Array& units, std::size_t entry) { return entryList(units, entry, 0); }
-engine::Array* framesOf(const engine::Array& units, std::size_t entry) { return entryList(units, entry, 1); }
+using unitdata::data;
+using unitdata::frames;
 
 // The record as it stands, so that a short data list leaves the fields it lacks as they were.
 AttackData recordOf(CharacterBase& c, engine::Value CharacterBase::*value, std::string CharacterBase::*type,
@@ -180,7 +174,7 @@ void Hero::setID(const std::string& newName, Role newRole, Group newGroup)
             path, fmt::format("has {} entries of the {} a fighter needs", units->count(), kRequiredEntries));
 
     AttackData unit;
-    readData(dataOf(*units, kUnitEntry), unit);
+    readData(data(*units, kUnitEntry), unit);
     if (name.empty()) {
         maxHP = unit.value;
         hp = unit.value;
@@ -193,29 +187,29 @@ void Hero::setID(const std::string& newName, Role newRole, Group newGroup)
     killNum = 0u;
 
     for (std::size_t entry = 0; entry < std::size(kBasicFrames); ++entry)
-        this->*kBasicFrames[entry] = framesOf(*units, entry);
+        this->*kBasicFrames[entry] = frames(*units, entry);
 
     // The normal attack's cool-down and combat point are read and dropped.
     AttackData normal{
         .type = nAttackType, .value = getNAttackValue(), .rangeX = nAttackRangeX, .rangeY = nAttackRangeY};
-    readData(dataOf(*units, kNAttackEntry), normal);
+    readData(data(*units, kNAttackEntry), normal);
     nAttackType = normal.type;
     nAttackRangeX = normal.rangeX;
     nAttackRangeY = normal.rangeY;
     setNAttackValue(normal.value);
-    nAttackArray = framesOf(*units, kNAttackEntry);
+    nAttackArray = frames(*units, kNAttackEntry);
 
     for (const SkillEntry& skill : kSkillEntries) {
         AttackData record = recordOf(*this, skill.value, skill.type, skill.rangeX, skill.rangeY, skill.cd);
         record.combatPoint = this->*skill.combatPoint;
-        readData(dataOf(*units, skill.entry), record);
+        readData(data(*units, skill.entry), record);
         this->*skill.type = record.type;
         this->*skill.value = record.value;
         this->*skill.rangeX = record.rangeX;
         this->*skill.rangeY = record.rangeY;
         this->*skill.cd = record.cd;
         this->*skill.combatPoint = record.combatPoint;
-        this->*skill.frames = framesOf(*units, skill.entry);
+        this->*skill.frames = frames(*units, skill.entry);
     }
     if (newName == "Delgrath")
         isDoubleSkill1 = true;
@@ -224,18 +218,18 @@ void Hero::setID(const std::string& newName, Role newRole, Group newGroup)
         if (units->count() <= extra.entry)
             break;
         if (!extra.value) {
-            this->*extra.frames = framesOf(*units, extra.entry);
+            this->*extra.frames = frames(*units, extra.entry);
             continue;
         }
         AttackData record = recordOf(*this, extra.value, extra.type, extra.rangeX, extra.rangeY, extra.cd);
-        readData(dataOf(*units, extra.entry), record);
+        readData(data(*units, extra.entry), record);
         this->*extra.type = record.type;
         this->*extra.rangeX = record.rangeX;
         this->*extra.rangeY = record.rangeY;
         this->*extra.cd = record.cd;
         if (!record.type.empty()) {
             this->*extra.value = record.value;
-            this->*extra.frames = framesOf(*units, extra.entry);
+            this->*extra.frames = frames(*units, extra.entry);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "battle/GameLayer.h"
 #include "battle/TowerTables.h"
 #include "fighter/HPBar.h"
+#include "fighter/UnitData.h"
 #include "foundation/GameGlobals.h"
 #include "foundation/KTools.h"
 
@@ -37,13 +38,6 @@ const TowerDataRow& dataRowFor(bool map8, bool map11)
     return kTowerDataFiles[std::size(kTowerDataFiles) - 1];
 }
 
-// The data list (0) or frame list (1) of an entry; null when the file is short of it.
-engine::Array* part(const engine::Array& entries, std::size_t entry, std::size_t which)
-{
-    const auto* pair = entries.at<engine::Array>(entry);
-    return pair ? pair->at<engine::Array>(which) : nullptr;
-}
-
 } // namespace
 
 Tower* Tower::create() { return engine::create<Tower>(); }
@@ -75,8 +69,8 @@ void Tower::setID(const std::string& towerName, Role towerRole, Group towerGroup
     else if (entries->count() <= kDeadEntry)
         engine::reportAssetFault(file, "fewer than 7 entries; the tower has no dead frames");
 
-    idleArray = part(*entries, kIdleEntry, 1);
-    if (engine::Array* record = part(*entries, kIdleEntry, 0)) {
+    idleArray = unitdata::list(*entries, kIdleEntry, 1);
+    if (engine::Array* record = unitdata::list(*entries, kIdleEntry, 0)) {
         AttackData data;
         readData(record, data);
         setMaxHP(data.value);
@@ -86,7 +80,7 @@ void Tower::setID(const std::string& towerName, Role towerRole, Group towerGroup
     }
     setCKR(0);
     setCKR2(0);
-    deadArray = part(*entries, kDeadEntry, 1);
+    deadArray = unitdata::list(*entries, kDeadEntry, 1);
     setCoin(kCoins);
     initAction();
     engine::NotificationCenter::shared().addObserver<CharacterBase>(this, &CharacterBase::acceptAttack,
