@@ -1,0 +1,138 @@
+#include "roster/common/Tick.h"
+
+#include <cmath>
+
+Row& Row::within(float x, float y, Dash dash)
+{
+    if (pending() && tick.outside(x, y)) {
+        tick.approachTarget(dash);
+        walked = true;
+    }
+    return *this;
+}
+
+Row& Row::keepingAway(float x)
+{
+    keepOff = x;
+    return *this;
+}
+
+bool Row::use(ABType type)
+{
+    if (!gate)
+        return false;
+    if (walked)
+        return true;
+    if (keepOff > 0 && tick.dx() < keepOff)
+        tick.stepAside();
+    else
+        tick.turnAndAttack(type);
+    return true;
+}
+
+bool Row::useFacingAsIs(ABType type)
+{
+    if (!gate)
+        return false;
+    if (!walked)
+        tick.attackAsFacing(type);
+    return true;
+}
+
+bool Row::approach() { return gate && walked; }
+
+Tick::Tick(RosterFighter& self) : self(self) { self.lastDecision = {}; }
+
+bool Tick::open(const Opening& opening)
+{
+    self.mainTarget = nullptr;
+    self.findHeroHalf();
+    if (opening.escape)
+        self.tryUseGear6();
+    self.tryBuyGear(opening.buys[0], opening.buys[1], opening.buys[2]);
+    if (self.needBackToTowerToRestoreHP(true) || (opening.defendBase && self.needBackToDefendTower(true))) {
+        record(Move::Retreat);
+        return true;
+    }
+    return false;
+}
+
+bool Tick::facingFighter() const { return hasTarget() && self.mainTarget->isNotFlog() && self.isFreeState(); }
+
+bool Tick::retreatIfOutmatched()
+{
+    const int own = self.friendCombatPoint;
+    const int enemy = self.enemyCombatPoint;
+    if (own >= enemy || enemy - own <= kOutmatchedBy || self.isHealing || self.isControlled)
+        return false;
+    if (dx() < kStepBackRange) {
+        self.stepBack2();
+        record(Move::StepBack);
+    } else {
+        self.idle();
+        record(Move::Stand);
+    }
+    return true;
+}
+
+bool Tick::targetSoft() const { return self.mainTarget->getDEF() <= kSoftDEF; }
+
+bool Tick::targetUnarmored() const { return !self.mainTarget->isArmored; }
+
+bool Tick::targetSteady() const { return self.mainTarget->state != State::KnockDown && !self.mainTarget->isHeld; }
+
+bool Tick::targetFree() const { return self.mainTarget->isFreeState(); }
+
+bool Tick::targetIsCreep() const { return self.mainTarget->isFlog(); }
+
+bool Tick::targetIsTower() const { return self.mainTarget->isTower(); }
+
+float Tick::dx() const { return std::abs(d().x); }
+
+float Tick::dy() const { return std::abs(d().y); }
+
+void Tick::approachTarget(Dash dash)
+{
+    if (dash == Dash::Gear && self.isGear00Ready)
+        self.useGear(GearType::Gear00);
+    const engine::Vec2 to = d();
+    const float length = to.length();
+    self.walk(length > 0 ? engine::Vec2(to.x / length, to.y / length) : to);
+    record(Move::Approach);
+}
+
+void Tick::turnAndAttack(ABType type)
+{
+    self.changeSide(d());
+    self.attack(type);
+    record(Move::Attack, type);
+}
+
+void Tick::attackAsFacing(ABType type)
+{
+    self.attack(type);
+    record(Move::Attack, type);
+}
+
+void Tick::stepAside()
+{
+    self.stepBack();
+    record(Move::StepAside);
+}
+
+bool Tick::laneTarget(LaneSearch search)
+{
+    self.mainTarget = nullptr;
+    if (search == LaneSearch::TowersOnly || self.notFindFlogHalf())
+        self.findTowerHalf();
+    if (!hasTarget()) {
+        self.checkHealingState();
+        record(Move::NoTarget);
+        return false;
+    }
+    if (outside(kLaneWindowX, kLaneWindowY)) {
+        approachTarget(Dash::Walk);
+        return false;
+    }
+    return true;
+}
