@@ -32,7 +32,6 @@ constexpr engine::Ptr<engine::Array> CharacterBase::*kFrameEntries[] = {
     &CharacterBase::knockDownArray, &CharacterBase::floatArray, &CharacterBase::deadArray, &CharacterBase::nAttackArray,
 };
 constexpr std::size_t kRecordEntry = 0;
-constexpr std::size_t kAttackEntry = 7;
 
 } // namespace
 
@@ -74,14 +73,7 @@ void Flog::setID(const std::string& kind, Role creepRole, Group creepGroup)
     setKillNum(0);
     for (std::size_t entry = 0; entry < std::size(kFrameEntries); ++entry)
         this->*kFrameEntries[entry] = unitdata::list(*entries, entry, 1);
-    if (engine::Array* attack = unitdata::list(*entries, kAttackEntry, 0)) {
-        AttackData data;
-        readData(attack, data);
-        nAttackType = data.type;
-        nAttackRangeX = data.rangeX;
-        nAttackRangeY = data.rangeY;
-        setNAttackValue(data.value);
-    }
+    unitdata::readNormalAttack(*this, *entries);
     setCoin(kCoins);
     initAction();
     engine::NotificationCenter::shared().addObserver<CharacterBase>(this, &CharacterBase::acceptAttack,

@@ -190,13 +190,7 @@ void Hero::setID(const std::string& newName, Role newRole, Group newGroup)
         this->*kBasicFrames[entry] = frames(*units, entry);
 
     // The normal attack's cool-down and combat point are read and dropped.
-    AttackData normal{
-        .type = nAttackType, .value = getNAttackValue(), .rangeX = nAttackRangeX, .rangeY = nAttackRangeY};
-    readData(data(*units, kNAttackEntry), normal);
-    nAttackType = normal.type;
-    nAttackRangeX = normal.rangeX;
-    nAttackRangeY = normal.rangeY;
-    setNAttackValue(normal.value);
+    unitdata::readNormalAttack(*this, *units);
     nAttackArray = frames(*units, kNAttackEntry);
 
     for (const SkillEntry& skill : kSkillEntries) {

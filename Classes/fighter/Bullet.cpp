@@ -48,13 +48,7 @@ void Bullet::setID(const std::string& unitName, Role unitRole, Group unitGroup)
     engine::Ptr<engine::Array> units = engine::create<engine::Array>();
     // The reader names an unreadable file in its own message box; the projectile then flies without frames.
     if (units && KTools::readXMLToArray(fmt::format("Unit/Projectile/{}.xml", unitName), *units)) {
-        AttackData normal{
-            .type = nAttackType, .value = getNAttackValue(), .rangeX = nAttackRangeX, .rangeY = nAttackRangeY};
-        readData(unitdata::data(*units, unitdata::kNAttackEntry), normal);
-        setNAttackValue(normal.value);
-        nAttackType = normal.type;
-        nAttackRangeX = normal.rangeX;
-        nAttackRangeY = normal.rangeY;
+        unitdata::readNormalAttack(*this, *units);
         idleArray = unitdata::frames(*units, unitdata::kUnitEntry);
         nAttackArray = unitdata::frames(*units, unitdata::kNAttackEntry);
         if (unitName == "Velkhoma")

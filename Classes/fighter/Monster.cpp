@@ -72,13 +72,7 @@ void Monster::setID(const std::string& unitName, Role unitRole, Group unitGroup)
         deadArray = unitdata::frames(*units, unitdata::kDeadEntry);
         nAttackArray = unitdata::frames(*units, unitdata::kNAttackEntry);
 
-        AttackData normal{
-            .type = nAttackType, .value = getNAttackValue(), .rangeX = nAttackRangeX, .rangeY = nAttackRangeY};
-        readData(unitdata::data(*units, unitdata::kNAttackEntry), normal);
-        setNAttackValue(normal.value);
-        nAttackType = normal.type;
-        nAttackRangeX = normal.rangeX;
-        nAttackRangeY = normal.rangeY;
+        unitdata::readNormalAttack(*this, *units);
     }
     ckr = 0u;
     ckr2 = 0u;
