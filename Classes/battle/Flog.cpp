@@ -89,8 +89,7 @@ void Flog::initAction()
 void Flog::setHPbar()
 {
     const GameLayer* layer = getGameLayer();
-    const CharacterBase* player = layer ? layer->getPlayer() : nullptr;
-    const Group playerGroup = player ? player->getGroup() : layer ? layer->getPlayerGroup() : Group::Edrevan;
+    const Group playerGroup = layer ? layer->getPlayerSide() : Group::Edrevan;
     HPBar* bar = HPBar::create(group == playerGroup ? kCreepBar : kCreepFoeBar);
     if (!bar)
         return;

@@ -218,6 +218,8 @@ public:
     // The map's width and height in points (tiles × tile size); zero without a map. GameLayer_setup.cpp
     engine::Size getMapSizeInPoints() const;
     Group getPlayerGroup() const { return modeFlags.playerGroup; }
+    // The side of the player's fighter as it stands now (mind control may have moved it), else the mode's.
+    Group getPlayerSide() const;
     bool isGearAllowed() const { return modeFlags.gearAllowed; }
     bool isRewardVariant() const { return modeFlags.rewardVariant; }
     bool isRandomPlayer() const { return modeFlags.randomPlayer; }

@@ -241,3 +241,9 @@ void GameLayer::abandonBattle()
         mode->Internal_GameOver();
     engine::ScriptEngine::shared().callGlobalFunction("onGameOver");
 }
+
+Group GameLayer::getPlayerSide() const
+{
+    const CharacterBase* player = getPlayer();
+    return player ? player->getGroup() : getPlayerGroup();
+}

@@ -96,8 +96,7 @@ void Tower::initAction()
 void Tower::setHPbar()
 {
     const GameLayer* layer = getGameLayer();
-    const CharacterBase* player = layer ? layer->getPlayer() : nullptr;
-    const Group playerGroup = player ? player->getGroup() : layer ? layer->getPlayerGroup() : Group::Edrevan;
+    const Group playerGroup = layer ? layer->getPlayerSide() : Group::Edrevan;
     HPBar* bar = HPBar::create(group == playerGroup ? kPlayerBar : kFoeBar);
     if (!bar)
         return;
