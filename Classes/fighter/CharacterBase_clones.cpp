@@ -158,7 +158,12 @@ void CharacterBase::setClone(int value)
         companion->scheduleOnce(&CharacterBase::removeClone, static_cast<float>(value));
 }
 
-void CharacterBase::removeClone(float) { dead(); }
+// A companion already dying when its time runs out (a puppet plays its death like any fighter) dies only once.
+void CharacterBase::removeClone(float)
+{
+    if (state != State::Dead)
+        dead();
+}
 
 void CharacterBase::setTransform()
 {

@@ -26,9 +26,10 @@ public:
     {
         if (companionName.empty())
             return nullptr;
-        return createCloneHero<Fighter>(companionName);
+        return puppets ? createFeldrimHero<Fighter>(companionName) : createCloneHero<Fighter>(companionName);
     }
     std::string companionName;
+    bool puppets = false; // companions are puppets, which die like any fighter
 };
 
 // A running battle layer on a 96 x 10 map in a running scene on the simulated clock, with the small units of the

@@ -4,7 +4,9 @@
 
 #include "SummonsStage.h"
 
+#include "battle/IGameModeHandler.h"
 #include "fighter/HPBar.h"
+#include "foundation/GameGlobals.h"
 
 #include "core/NotificationCenter.h"
 
@@ -122,6 +124,39 @@ TEST_F(CloneTest, TimedCompanionLeavesAfterItsSecondsWithSmoke)
     EXPECT_EQ(companion->getParent(), nullptr);
     EXPECT_FALSE(containsUnit(battle->heroes, companion.get()));
     EXPECT_TRUE(containsUnit(battle->heroes, maker));
+}
+
+// A game mode that only counts deaths.
+class DeathCount : public IGameModeHandler
+{
+public:
+    void init() override {}
+    void onInitHeros() override {}
+    void onGameStart() override {}
+    void onGameOver() override {}
+    void onCharacterInit(CharacterBase*) override {}
+    void onCharacterDead(CharacterBase*) override { ++deaths; }
+    void onCharacterReborn(CharacterBase*) override {}
+    int deaths = 0;
+};
+
+TEST_F(CloneTest, PuppetKilledJustBeforeItsTimeDiesOnce)
+{
+    DeathCount mode;
+    IGameModeHandler* saved = s_ModeHandlers[s_GameMode];
+    s_ModeHandlers[s_GameMode] = &mode;
+    Fighter* maker = fighter("Tazmel", Group::Edrevan, {500, 100});
+    maker->companionName = "Tazmel";
+    maker->puppets = true;
+    maker->setClone(2);
+    engine::Ptr<Fighter> puppet(companionOf(*maker));
+    ASSERT_TRUE(puppet);
+    seconds(1.8f);
+    puppet->dead(); // its death plays for 0.5 s, past the end of its time
+    seconds(1);
+    EXPECT_EQ(mode.deaths, 1);
+    EXPECT_EQ(puppet->getParent(), nullptr);
+    s_ModeHandlers[s_GameMode] = saved;
 }
 
 TEST_F(CloneTest, CompanionOfACompanionLinksBothMasters)
