@@ -50,6 +50,8 @@ bool Tick::open(const Opening& opening)
     if (opening.escape)
         self.tryUseGear6();
     self.tryBuyGear(opening.buys[0], opening.buys[1], opening.buys[2]);
+    if (opening.beforeRetreat && opening.beforeRetreat(*this))
+        return true;
     if (self.needBackToTowerToRestoreHP(true) || (opening.defendBase && self.needBackToDefendTower(true))) {
         record(Move::Retreat);
         return true;
@@ -59,11 +61,16 @@ bool Tick::open(const Opening& opening)
 
 bool Tick::facingFighter() const { return hasTarget() && self.mainTarget->isNotFlog() && self.isFreeState(); }
 
-bool Tick::retreatIfOutmatched()
+bool Tick::outmatched(int by) const
 {
     const int own = self.friendCombatPoint;
     const int enemy = self.enemyCombatPoint;
-    if (own >= enemy || enemy - own <= kOutmatchedBy || self.isHealing || self.isControlled)
+    return own < enemy && enemy - own > by && !self.isHealing && !self.isControlled;
+}
+
+bool Tick::retreatIfOutmatched(int by)
+{
+    if (!outmatched(by))
         return false;
     if (dx() < kStepBackRange) {
         self.stepBack2();

@@ -32,12 +32,16 @@ public:
     Decision lastDecision;
 };
 
+class Tick;
+
 // The opening of a routine: the substitution escape, the buy list and the two retreat checks.
 struct Opening
 {
     bool escape = true; // tryUseGear6()
     std::array<GearType, 3> buys{GearType::Gear06, GearType::Gear05, GearType::Gear02};
     bool defendBase = true; // needBackToDefendTower(true) after the HP retreat
+    // A step of the fighter's own between the buy list and the retreat checks; true when it acted.
+    bool (*beforeRetreat)(Tick&) = nullptr;
 };
 
 // Where the lane branch looks once the fighter has let go of enemy fighters.
@@ -95,7 +99,7 @@ public:
 
     explicit Tick(RosterFighter& self);
 
-    // Clears the target, finds the nearest enemy fighter, then the opening's steps; true when a retreat acted.
+    // Clears the target, finds the nearest enemy fighter, then the opening's steps; true when one of them acted.
     bool open(const Opening& opening);
     // The fighter branch's entry: an enemy fighter (not a creep) is the target and the fighter is free.
     bool facingFighter() const;
@@ -112,8 +116,10 @@ public:
     Row when(bool gate) { return Row(*this, gate); }
     // The row without a gate.
     Row always() { return Row(*this, true); }
-    // The outmatched retreat with its extra gates (not healing, not controlled).
-    bool retreatIfOutmatched();
+    // The outmatched retreat with its extra gates (not healing, not controlled); `by` is the deficit it takes.
+    bool retreatIfOutmatched(int by = kOutmatchedBy);
+    // The retreat's gate alone: enemy power over own power by more than `by`, not healing, not controlled.
+    bool outmatched(int by = kOutmatchedBy) const;
 
     // -- Gate terms ------------------------------------------------------------------------------------------
     bool u1() const { return self.isSkill4Ready && !self.isControlled; }
