@@ -64,8 +64,7 @@ void Corbask::resumeAction(float dt)
         removeFromBattle(*member);
     monsterArray.clear();
     companions::setSkillLocks(*this, Lock::Unlocked, Lock::Keep, Lock::Keep);
-    // Not while dying either (the death ends the state at 0 HP): one killed in the air must still fall first.
-    if (state != State::Dead && getHP() > 0)
+    if (upright(*this))
         companions::freshIdle(*this);
     Hero::resumeAction(dt);
 }

@@ -34,6 +34,10 @@ public:
 
 class Tick;
 
+// Whether the end of a special state may stand the fighter up or knock it down: it is alive. Every death ends the
+// states first, at 0 HP, and a fighter killed in the air must still fall before its death plays.
+inline bool upright(const CharacterBase& c) { return c.state != State::Dead && c.getHP() > 0; }
+
 // The opening of a routine: the substitution escape, the buy list and the two retreat checks.
 struct Opening
 {

@@ -180,7 +180,7 @@ void Phendrox::resumeAction(float dt)
 {
     if (form.leave(*this)) {
         // The collapse plays the form's knocked-down frames; the own ones stand ready for the next fall.
-        if (state != State::Dead) {
+        if (upright(*this)) {
             state = State::Walk;
             knockDown();
         }

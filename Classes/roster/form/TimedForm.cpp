@@ -1,6 +1,7 @@
 #include "roster/form/TimedForm.h"
 
 #include "fighter/HPBar.h"
+#include "roster/common/Tick.h"
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ bool TimedForm::leave(CharacterBase& self)
 bool TimedForm::endOnTimer(CharacterBase& self, float dt)
 {
     const bool ran = leave(self);
-    if (ran && self.state != State::Dead) {
+    if (ran && upright(self)) {
         self.state = State::Walk;
         self.idle();
     }

@@ -148,7 +148,7 @@ void giveBack(Kestrovan& k, const KestrovanForm& form, bool stanceRan)
 // one is built again after.
 void fallOutOfStance(Kestrovan& k, const KestrovanForm& form)
 {
-    if (k.state != State::Dead && k.specialState == kStanceCode) {
+    if (upright(k) && k.specialState == kStanceCode) {
         k.state = State::Walk;
         rebuild(k, {form.endKnockDown, &C::knockDownAction, kFps, OnceThenIdle});
         k.knockDown();

@@ -49,7 +49,7 @@ void lowerHpBar(CharacterBase& c) { raiseHpBar(c, static_cast<float>(c.getHeight
 
 void freshIdle(CharacterBase& c)
 {
-    if (c.getState() == State::Dead)
+    if (!upright(c))
         return;
     c.setState(State::Walk);
     c.idle();

@@ -210,7 +210,7 @@ void TazmelFamily::leaveState(Variant variant)
     resetDefenseValue(kStateDEF);
     isArmored = false;
 
-    if (state != State::Dead) {
+    if (upright(*this)) {
         state = State::Walk;
         switch (row.ending) {
         case Ending::Fall:
