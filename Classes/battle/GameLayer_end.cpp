@@ -92,6 +92,10 @@ void GameLayer::onGameOver(bool win)
         return;
     gameOver = true;
     removeKeyEventHandler();
+    // Mind control ends with the battle: its controllers give every fighter back to its side and its steering.
+    for (Hero* hero : liveUnits(heroes))
+        if (CharacterBase* holder = hero->isControlled ? hero->getController() : nullptr)
+            holder->setActionResume();
     engine::Director& director = engine::Director::shared();
     if (paused) {
         paused = false;

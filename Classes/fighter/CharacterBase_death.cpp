@@ -68,7 +68,8 @@ void CharacterBase::dead()
         isControlled = false;
         CharacterBase* holder = controller.get();
         if (holder && holder->isPlayer()) {
-            if (holder->name == "Urvo") {
+            // The player was steering this fighter: whoever its controller is, the player steers its own again.
+            if (layer && layer->getPlayer() == this) {
                 isAIDriven = true;
                 isControlled = false;
                 doAI();

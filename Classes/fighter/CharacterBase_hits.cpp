@@ -467,7 +467,9 @@ const ReactionRow& burnRow() { return *reactionFor(kFighterReactions, kBurnHitKi
 void takeMind(CharacterBase& projectile, CharacterBase& victim)
 {
     CharacterBase* owner = projectile.getMaster();
-    if (!owner)
+    // A shot still flying when its master died takes no mind: that death has ended its master's controls, and
+    // nothing would end this one.
+    if (!owner || owner->state == State::Dead)
         return;
     engine::Ptr<CharacterBase> master = owner;
     victim.isControlled = true;
