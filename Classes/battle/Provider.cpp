@@ -5,89 +5,97 @@
 #include "battle/DefaultAI.h"
 #include "battle/Guardian.h"
 #include "core/Log.h"
+#include "roster/companion/CompanionFighters.h"
+#include "roster/control/ControlFamily.h"
+#include "roster/form/FormFamily.h"
 #include "roster/pattern/PatternFighters.h"
+#include "roster/puppet/PuppetFighters.h"
+#include "roster/strovane/StanceFighters.h"
+#include "roster/summon/SummonerFamily.h"
+#include "roster/tazmel/TazmelFamily.h"
+#include "roster/tazmel/TazmelMinions.h"
 
 namespace {
 
 // Every fighter name by the class it stands for, in search order; the match is exact and case-sensitive. Five
-// names stand for a clone class when a clone is asked for and for their own class otherwise. A row whose maker
-// is null names a class that is not written yet: its names get a DefaultAI until the class's maker goes in.
+// names stand for a clone class when a clone is asked for and for their own class otherwise. A name that no row
+// knows gets a DefaultAI.
 constexpr ProviderRow kFighterClasses[] = {
-    {.names = {"Bostrel"}},      // Not yet: Bostrel
-    {.names = {"WhitePlomvar"}}, // Not yet: WhitePlomvar
+    {.names = {"Bostrel"}, .make = makeFighter<Bostrel>},
+    {.names = {"WhitePlomvar"}, .make = makeFighter<WhitePlomvar>},
     {.names = {"Gromdle"}, .make = makeFighter<Gromdle>},
-    {.names = {"Centipede"}},            // Not yet: Centipede
-    {.names = {"DremotClone"}},          // Not yet: DremotClone
-    {.names = {"Mirdra"}},               // Not yet: Mirdra
-    {.names = {"Balvur"}},               // Not yet: Balvur
-    {.names = {"Sorvanet", "Elvondra"}}, // Not yet: Sorvanet
-    {.names = {"DogWall"}},              // Not yet: DogWall
-    {.names = {"Tormid"}},               // Not yet: Tormid
-    {.names = {"Corbask"}},              // Not yet: Corbask
+    {.names = {"Centipede"}, .make = makeFighter<Centipede>},
+    {.names = {"DremotClone"}, .make = makeFighter<DremotClone>},
+    {.names = {"Mirdra"}, .make = makeFighter<Mirdra>},
+    {.names = {"Balvur"}, .make = makeFighter<Balvur>},
+    {.names = {"Sorvanet", "Elvondra"}, .make = makeFighter<Sorvanet>},
+    {.names = {"DogWall"}, .make = makeFighter<DogWall>},
+    {.names = {"Tormid"}, .make = makeFighter<Tormid>},
+    {.names = {"Corbask"}, .make = makeFighter<Corbask>},
     {.names = {"Olimbre", "Tambrid", "Tambrid2"}, .make = makeFighter<Olimbre>},
-    {.names = {"Pramvold", "Kulmest", "Prasweld", "Golvask"}}, // Not yet: Pramvold
-    {.names = {"Urvo"}},                                       // Not yet: Urvo
-    {.names = {"Phendrox", "Ondrapix", "Volmeth"}},            // Not yet: Phendrox
-    {.names = {"Strovane", "SageStrovane", "TazmelBaryon"}},   // Not yet: Strovane
-    {.names = {"Vemro", "Grelmund"}},                          // Not yet: Vemro
-    {.names = {"Dubrasse"}},                                   // Not yet: Dubrasse
-    {.names = {"Threlmo"}},                                    // Not yet: Threlmo
-    {.names = {"Pellidor"}},                                   // Not yet: Pellidor
-    {.names = {"Wintrel"}},                                    // Not yet: Wintrel
-    {.names = {"ThirdVornsted"}},                              // Not yet: ThirdVornsted
-    {.names = {"Lusmere"}},                                    // Not yet: Lusmere
-    {.names = {"Tolvey"}},                                     // Not yet: Tolvey
+    {.names = {"Pramvold", "Kulmest", "Prasweld", "Golvask"}, .make = makeFighter<Pramvold>},
+    {.names = {"Urvo"}, .make = makeFighter<Urvo>},
+    {.names = {"Phendrox", "Ondrapix", "Volmeth"}, .make = makeFighter<Phendrox>},
+    {.names = {"Strovane", "SageStrovane", "TazmelBaryon"}, .make = makeFighter<Strovane>},
+    {.names = {"Vemro", "Grelmund"}, .make = makeFighter<Vemro>},
+    {.names = {"Dubrasse"}, .make = makeFighter<Dubrasse>},
+    {.names = {"Threlmo"}, .make = makeFighter<Threlmo>},
+    {.names = {"Pellidor"}, .make = makeFighter<Pellidor>},
+    {.names = {"Wintrel"}, .make = makeFighter<Wintrel>},
+    {.names = {"ThirdVornsted"}, .make = makeFighter<ThirdVornsted>},
+    {.names = {"Lusmere"}, .make = makeFighter<Lusmere>},
+    {.names = {"Tolvey"}, .make = makeFighter<Tolvey>},
     {.names = {"Orvendal", "GrelmundZolvane", "Lobrenta"}, .make = makeFighter<Orvendal>},
-    {.names = {"Dravenor", "GlostrumET"}}, // Not yet: Dravenor
-    {.names = {"Pelthira", "Pestrav"}},    // Not yet: Pelthira
-    {.names = {"Oslevant"}},               // Not yet: Oslevant
-    {.names = {"Ikro", "RockIkro"}},       // Not yet: Ikro
-    {.names = {"Parvenol2", "Glostrum", "AdultMildrev", "Helvisma", "Parvenol",
-               "StelvornZelvane"}},                              // Not yet: Helvisma
-    {.names = {"MaskWislen", "MaskVuldro", "MaskGlemor"}},       // Not yet: Mask
-    {.names = {"Delgrath", "Mildrev2", "JoninDelgrath"}},        // Not yet: Delgrath
-    {.names = {"Tazmel"}, .roles = RoleMatch::CloneOnly},        // Not yet: TazmelClone
-    {.names = {"ZelvaneTazmel"}, .roles = RoleMatch::CloneOnly}, // Not yet: ZelvaneTazmelClone
-    {.names = {"SageTazmel"}, .roles = RoleMatch::CloneOnly},    // Not yet: SageTazmelClone
+    {.names = {"Dravenor", "GlostrumET"}, .make = makeFighter<Dravenor>},
+    {.names = {"Pelthira", "Pestrav"}, .make = makeFighter<Pelthira>},
+    {.names = {"Oslevant"}, .make = makeFighter<Oslevant>},
+    {.names = {"Ikro", "RockIkro"}, .make = makeFighter<Ikro>},
+    {.names = {"Parvenol2", "Glostrum", "AdultMildrev", "Helvisma", "Parvenol", "StelvornZelvane"},
+     .make = makeFighter<Helvisma>},
+    {.names = {"MaskWislen", "MaskVuldro", "MaskGlemor"}, .make = makeFighter<Mask>},
+    {.names = {"Delgrath", "Mildrev2", "JoninDelgrath"}, .make = makeFighter<Delgrath>},
+    {.names = {"Tazmel"}, .roles = RoleMatch::CloneOnly, .make = makeFighter<TazmelClone>},
+    {.names = {"ZelvaneTazmel"}, .roles = RoleMatch::CloneOnly, .make = makeFighter<ZelvaneTazmelClone>},
+    {.names = {"SageTazmel"}, .roles = RoleMatch::CloneOnly, .make = makeFighter<SageTazmelClone>},
     {.names = {"Ovrel", "Dulk", "Wexamond"}, .make = makeFighter<Ovrel>},
-    {.names = {"MorlaskBaryon"}},                                                       // Not yet: Tazmel
-    {.names = {"Tazmel", "ZelvaneTazmel", "SageTazmel"}, .roles = RoleMatch::NotClone}, // Not yet: Tazmel
+    {.names = {"MorlaskBaryon"}, .make = makeFighter<Tazmel>},
+    {.names = {"Tazmel", "ZelvaneTazmel", "SageTazmel"}, .roles = RoleMatch::NotClone, .make = makeFighter<Tazmel>},
     {.names = {"Venthalor", "Mildrev", "Belstro", "JoninParvenol", "Palquen", "JoninPalquen", "Ezmo", "AGlodwyn",
                "Selvo", "Tolm", "Tolm2", "Trevik", "TrevikET", "Yorv", "Yorv2"},
      .make = makeFighter<Venthalor>},
-    {.names = {"Drulo", "Brastien", "Marvolen"}}, // Not yet: Drulo
-    {.names = {"AnimalPath"}},                    // Not yet: AnimalPath
-    {.names = {"ObreltPath"}},                    // Not yet: ObreltPath
-    {.names = {"TulvessaPath"}},                  // Not yet: TulvessaPath
-    {.names = {"GlimsorPath"}},                   // Not yet: GlimsorPath
-    {.names = {"HumanPath"}},                     // Not yet: HumanPath
-    {.names = {"Frel", "Pelgrast", "Vestrowin"}}, // Not yet: Frel
+    {.names = {"Drulo", "Brastien", "Marvolen"}, .make = makeFighter<Drulo>},
+    {.names = {"AnimalPath"}, .make = makeFighter<AnimalPath>},
+    {.names = {"ObreltPath"}, .make = makeFighter<ObreltPath>},
+    {.names = {"TulvessaPath"}, .make = makeFighter<TulvessaPath>},
+    {.names = {"GlimsorPath"}, .make = makeFighter<GlimsorPath>},
+    {.names = {"HumanPath"}, .make = makeFighter<HumanPath>},
+    {.names = {"Frel", "Pelgrast", "Vestrowin"}, .make = makeFighter<Frel>},
     {.names = {"Fiomeld", "Drisvel"}, .make = makeFighter<Fiomeld>},
-    {.names = {"Grivolt"}},                                     // Not yet: Grivolt
-    {.names = {"Quorv"}},                                       // Not yet: Quorv
-    {.names = {"PhendroxET"}},                                  // Not yet: PhendroxET
-    {.names = {"ThrelmoET"}},                                   // Not yet: ThrelmoET
-    {.names = {"StelvornET"}},                                  // Not yet: StelvornET
-    {.names = {"Kestrovan", "ImmortalKestrovan", "Ondrapix2"}}, // Not yet: Kestrovan
-    {.names = {"Tedrovin", "Bortheld"}},                        // Not yet: Tedrovin
-    {.names = {"Wurmelt"}},                                     // Not yet: Wurmelt
-    {.names = {"Slug"}},                                        // Not yet: Slug
-    {.names = {"Bravolin"}},                                    // Not yet: Bravolin
-    {.names = {"Ruvelda", "Glaswen", "GlaswenWar"}},            // Not yet: Ruvelda
-    {.names = {"Vesk", "VeskMasked"}},                          // Not yet: Vesk
+    {.names = {"Grivolt"}, .make = makeFighter<Grivolt>},
+    {.names = {"Quorv"}, .make = makeFighter<Quorv>},
+    {.names = {"PhendroxET"}, .make = makeFighter<PhendroxET>},
+    {.names = {"ThrelmoET"}, .make = makeFighter<ThrelmoET>},
+    {.names = {"StelvornET"}, .make = makeFighter<StelvornET>},
+    {.names = {"Kestrovan", "ImmortalKestrovan", "Ondrapix2"}, .make = makeFighter<Kestrovan>},
+    {.names = {"Tedrovin", "Bortheld"}, .make = makeFighter<Tedrovin>},
+    {.names = {"Wurmelt"}, .make = makeFighter<Wurmelt>},
+    {.names = {"Slug"}, .make = makeFighter<Slug>},
+    {.names = {"Bravolin"}, .make = makeFighter<Bravolin>},
+    {.names = {"Ruvelda", "Glaswen", "GlaswenWar"}, .make = makeFighter<Ruvelda>},
+    {.names = {"Vesk", "VeskMasked"}, .make = makeFighter<Vesk>},
     {.names = {"Quendral", "Masked", "Tessomar", "Sylvore", "Sylvore2"}, .make = makeFighter<Quendral>},
-    {.names = {"Stelvorn", "BlackPlomvar", "VortselKestrovan"}}, // Not yet: Stelvorn
-    {.names = {"Moldevar", "SageMoldevar"}},                     // Not yet: Moldevar
-    {.names = {"Krendal", "KrendalET"}},                         // Not yet: Krendal
-    {.names = {"Plomvar"}},                                      // Not yet: Plomvar
-    {.names = {"Yelmoth"}, .roles = RoleMatch::CloneOnly},       // Not yet: YelmothClone
-    {.names = {"Yelmoth"}, .roles = RoleMatch::NotClone},        // Not yet: Yelmoth
-    {.names = {"TazmelNew"}, .roles = RoleMatch::CloneOnly},     // Not yet: TazmelNewClone
-    {.names = {"TazmelNew"}, .roles = RoleMatch::NotClone},      // Not yet: TazmelNew
-    {.names = {"Dremot", "Osve"}},                               // Not yet: Dremot
-    {.names = {"Mendrel"}},                                      // Not yet: Mendrel
-    {.names = {"Pelk", "Pelk8Gates"}},                           // Not yet: Pelk
-    {.names = {"Dastenor", "Liventh", "LiventhRogue"}},          // Not yet: Liventh
+    {.names = {"Stelvorn", "BlackPlomvar", "VortselKestrovan"}, .make = makeFighter<Stelvorn>},
+    {.names = {"Moldevar", "SageMoldevar"}, .make = makeFighter<Moldevar>},
+    {.names = {"Krendal", "KrendalET"}, .make = makeFighter<Krendal>},
+    {.names = {"Plomvar"}, .make = makeFighter<Plomvar>},
+    {.names = {"Yelmoth"}, .roles = RoleMatch::CloneOnly, .make = makeFighter<YelmothClone>},
+    {.names = {"Yelmoth"}, .roles = RoleMatch::NotClone, .make = makeFighter<Yelmoth>},
+    {.names = {"TazmelNew"}, .roles = RoleMatch::CloneOnly, .make = makeFighter<TazmelNewClone>},
+    {.names = {"TazmelNew"}, .roles = RoleMatch::NotClone, .make = makeFighter<TazmelNew>},
+    {.names = {"Dremot", "Osve"}, .make = makeFighter<Dremot>},
+    {.names = {"Mendrel"}, .make = makeFighter<Mendrel>},
+    {.names = {"Pelk", "Pelk8Gates"}, .make = makeFighter<Pelk>},
+    {.names = {"Dastenor", "Liventh", "LiventhRogue"}, .make = makeFighter<Liventh>},
     {.names = {"Trabelm", "Ubro", "Murzhelt", "Ostrag"}, .make = makeFighter<Guardian>},
 };
 

@@ -2,6 +2,8 @@
 
 #include "battle/DefaultAI.h"
 #include "battle/Guardian.h"
+#include "roster/tazmel/TazmelFamily.h"
+#include "roster/tazmel/TazmelMinions.h"
 
 #include <typeinfo>
 
@@ -10,28 +12,31 @@ namespace {
 
 using FactoryTest = FighterStage;
 
-// The class a name and role stand for. Only the guardians' class is written so far; every other name, known to
-// the table or not, is a fighter without AI.
+template<class T> bool is(Hero* fighter) { return dynamic_cast<T*>(fighter) != nullptr; }
+
+// The class a name and role stand for: the match is exact and case-sensitive, a name can stand for one class as a
+// clone and another otherwise, and a name the table does not know is a fighter without a routine of its own.
 TEST_F(FactoryTest, NamesChooseTheirClassExactly)
 {
     struct Case
     {
         const char* name;
         Role role;
-        bool guardian;
+        bool (*madeAs)(Hero*);
     };
     const Case cases[] = {
-        {"Ubro", Role::Com, true},      {"Ostrag", Role::Clone, true}, {"Trabelm", Role::Player, true},
-        {"ubro", Role::Com, false},     {" Ubro", Role::Com, false},   {"Ubro ", Role::Com, false},
-        {"Tazmel", Role::Clone, false}, {"Tazmel", Role::Com, false},  {"NoSuchFighter", Role::Com, false},
-        {"", Role::Com, false},
+        {"Ubro", Role::Com, is<Guardian>},        {"Ostrag", Role::Clone, is<Guardian>},
+        {"Trabelm", Role::Player, is<Guardian>},  {"ubro", Role::Com, is<DefaultAI>},
+        {" Ubro", Role::Com, is<DefaultAI>},      {"Ubro ", Role::Com, is<DefaultAI>},
+        {"Tazmel", Role::Clone, is<TazmelClone>}, {"Tazmel", Role::Com, is<Tazmel>},
+        {"Tazmel", Role::Player, is<Tazmel>},     {"NoSuchFighter", Role::Com, is<DefaultAI>},
+        {"", Role::Com, is<DefaultAI>},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.name + "\"");
+        SCOPED_TRACE(std::string("\"") + c.name + "\" as role " + std::to_string(static_cast<int>(c.role)));
         Hero* fighter = Provider::create(c.name, c.role, Group::Dunvorth);
         ASSERT_NE(fighter, nullptr);
-        EXPECT_EQ(dynamic_cast<Guardian*>(fighter) != nullptr, c.guardian);
-        EXPECT_EQ(dynamic_cast<DefaultAI*>(fighter) != nullptr, !c.guardian);
+        EXPECT_TRUE(c.madeAs(fighter)) << typeid(*fighter).name();
         EXPECT_EQ(fighter->getRole(), c.role);
         EXPECT_EQ(fighter->getGroup(), Group::Dunvorth);
     }
