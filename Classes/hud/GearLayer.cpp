@@ -38,7 +38,6 @@ constexpr float kCoinLabelY = 58;
 constexpr float kCoinLabelRight = 2;
 constexpr float kDescriptionY = 210;
 constexpr float kDescriptionLeftOfEdge = 54;
-constexpr float kDescriptionScale = 0.26f;
 constexpr Vec2 kBuyAt{78, 65};
 constexpr float kClipInset = 4;
 constexpr float kClipY = 85;
@@ -107,8 +106,8 @@ bool GearLayer::init(engine::RenderTexture* snapshot)
     addChild(bar, kControlsZ);
 
     const std::string firstText = CCTips::textFor("Gear0");
-    if (engine::BitmapFontLabel* text =
-            engine::BitmapFontLabel::create(firstText, "Fonts/1.fnt", kDescriptionWidth, engine::TextAlign::Left)) {
+    if (engine::BitmapFontLabel* text = engine::BitmapFontLabel::create(
+            firstText, "Fonts/1.fnt", kDescriptionWidth / kDescriptionScale, engine::TextAlign::Left)) {
         text->setAnchorPoint({0.5f, 1});
         text->setScale(kDescriptionScale);
         text->setColor(kDescriptionColour);

@@ -30,9 +30,10 @@ public:
     // Owned-row icons are kOwnedStep apart from kOwnedFirstX.
     static constexpr float kOwnedStep = 34;
     static constexpr float kOwnedFirstX = 13;
-    // The description label's colour and line width.
+    // The description label's colour and line width: 76 points as it is seen, the label being scaled down.
     static constexpr engine::Color3B kDescriptionColour{55, 155, 11};
     static constexpr float kDescriptionWidth = 76;
+    static constexpr float kDescriptionScale = 0.26f;
 
     // Allocated, initialised over the snapshot and autoreleased; null when init fails. GearLayer.cpp
     static GearLayer* create(engine::RenderTexture* snapshot);

@@ -70,6 +70,9 @@ constexpr float kColonScale = 0.5f;
 constexpr float kStatusScale = 0.35f;
 constexpr float kClockScale = 0.4f;
 constexpr float kButtonGap = 8;
+// The number font's outline reaches past the left of its first glyph (up to 1.4 points at the HP label's scale):
+// the HP label starts this far in, so that its outline is not cut by the window's edge.
+constexpr float kHpLabelInset = 2;
 
 engine::Size winSize() { return engine::Director::shared().getWinSize(); }
 
@@ -179,8 +182,8 @@ void HudLayer::initHeroInterface()
 
     const std::string name = hero != nullptr ? hero->getName() : std::string();
     initGearButton(name);
-    hpLabel = addLabel(this, std::to_string(hero != nullptr ? hero->getHP() : 0u), kNumberFont, {0, 0}, {0, H - 54},
-                       kStatusScale, kCounterZ);
+    hpLabel = addLabel(this, std::to_string(hero != nullptr ? hero->getHP() : 0u), kNumberFont, {0, 0},
+                       {kHpLabelInset, H - 54}, kStatusScale, kCounterZ);
     expLabel = addLabel(this, "0%", kNumberFont, {0.5f, 0}, {94, H - 54}, kStatusScale, kCounterZ);
     gameTimeLabel = addLabel(this, "00:00", kNumberFont, {0.5f, 0}, {25 * scale.x, 0}, kClockScale, kCounterZ);
     coinLabel = addLabel(this, std::to_string(hero != nullptr ? hero->getCoin() : 0u), kCoinFont, {0, 0}, {121, H - 61},

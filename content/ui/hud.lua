@@ -5,44 +5,76 @@ local ui = require 'ui'
 local frames = {}
 local function add(name, w, h, draw) frames[#frames + 1] = at({ name = name, w = w, h = h, draw = draw }) end
 
--- The status corner: the portrait sits in a ring of HP (green) over EXP (violet).
-add('status_bar_bg.png', 150, 74, function(w, h)
-  F(B(60, 24, 88, 20, 10), ui.EDGE, .55)
-  F(B(62, 26, 84, 16, 8), lin(0, 26, 0, 42, '3c3462', '241c40'), .9)
-  F(O(54, 37, 36), ui.EDGE)
-  F(O(54, 37, 34), lin(0, 3, 0, 71, ui.BEVEL[1], ui.BEVEL[2]))
-  F(O(54, 37, 31), '2a2248')
-  F(O(54, 37, 22), rad(48, 30, 30, '6a80d0', '3c4a90', '262a58'))
-end)
-add('status_hpbar.png', 58, 58, function(w, h)
-  -- a half ring (the HP half-gauge): the lower half stays clear so low HP reads above the gear slots
-  local outer, inner = {}, {}
-  for i = 0, 24 do
-    local a = math.rad(-100 + i * 200 / 24)
-    outer[#outer + 1] = { 29 + 28 * math.sin(a), 29 - 28 * math.cos(a), 0 }
-    inner[#inner + 1] = { 29 + 22 * math.sin(-a), 29 - 22 * math.cos(-a), 0 }
+-- The status corner. The ring is centred where the HP and EXP gauges turn,
+-- 54 points in and 54 down; the portrait fills its middle, the HP label
+-- overlaps its left rim, the EXP label its right one, and the coins sit in
+-- a pill beside it, their label starting at x 121.
+local RING = { x = 54, y = 54, inner = 22.2, band = 27.8, bevel = 29.2, edge = 30.4 }
+local TRACK = '2a2248'
+
+-- A band of the ring from angle a0 to a1 (degrees clockwise from twelve
+-- o'clock) between radii r0 and r1, around (cx, cy).
+local function arc(cx, cy, r0, r1, a0, a1)
+  local outer, inner, steps = {}, {}, 24
+  for i = 0, steps do
+    local a = math.rad(a0 + (a1 - a0) * i / steps)
+    outer[#outer + 1] = { cx + r1 * math.sin(a), cy - r1 * math.cos(a), 0 }
+    inner[#inner + 1] = { cx + r0 * math.sin(a), cy - r0 * math.cos(a), 0 }
   end
-  for _, p in ipairs(inner) do outer[#outer + 1] = p end
-  F(outer, lin(0, 1, 0, 40, '9cff7a', '3cc83c', '1e8a3a'))
-  L(outer, ui.EDGE, .8, .6, true)
+  for i = #inner, 1, -1 do outer[#outer + 1] = inner[i] end
+  return outer
+end
+
+add('status_bar_bg.png', 164, 92, function(w, h)
+  -- the coin pill, low enough to leave the EXP label its place above its left end
+  ui.panel(104, 46, 58, 19, 9.5, '30284e', false)
+  ui.coin(113.5, 55.5, 13)
+  -- the ring: a soft shadow, the dark edge, the gold bevel, the dark track
+  F(O(RING.x, RING.y + 1, RING.edge + .8), ui.EDGE, .45)
+  F(O(RING.x, RING.y, RING.edge), ui.EDGE)
+  F(O(RING.x, RING.y, RING.bevel), lin(0, RING.y - RING.bevel, 0, RING.y + RING.bevel, ui.BEVEL[1], ui.BEVEL[2]))
+  F(O(RING.x, RING.y, RING.band + .4), TRACK)
+  F(O(RING.x, RING.y, RING.inner), rad(RING.x - 8, RING.y - 8, 30, '6a80d0', '3c4a90', '262a58'))
+  L(O(RING.x, RING.y, RING.inner), ui.EDGE, 1)
 end)
+-- The HP half-gauge: the left half of the band at full HP. It turns
+-- counter-clockwise as HP goes, and the part that turns past six o'clock
+-- goes under the mask of the right half, so what is left shrinks towards
+-- the bottom (the gear slots leave the bottom of the band clear).
+add('status_hpbar.png', 58, 58, function(w, h)
+  local band = arc(29, 29, RING.inner + .4, RING.band - .6, 180, 360)
+  F(band, lin(0, 1, 0, 57, '9cff7a', '3cc83c', '1e8a3a'))
+  F(arc(29, 29, RING.band - 2.4, RING.band - 1.2, 200, 340), 'ffffff', .35)
+end)
+-- The EXP gauge: the right half of the band. Its timer shows a level's
+-- progress from 50 to 100 per cent, so only this half is ever uncovered,
+-- rising from six o'clock to twelve.
 add('status_ckrbar.png', 64, 64, function(w, h)
-  rod(O(32, 32, 29.5), 'b06cf0', 3)
-  L(O(32, 32, 29.5), 'e0c0ff', 1, .7)
+  F(arc(32, 32, RING.inner + .4, RING.band, 0, 180), lin(0, 4, 0, 60, 'e0b0ff', 'a060f0', '6a2cc0'))
+  F(arc(32, 32, RING.band - 1.8, RING.band - .6, 20, 160), 'ffffff', .3)
 end)
-add('status_hpMark.png', 24, 12, function(w, h)
-  ui.panel(0, 0, w, h, 5, 'c02c48')
-  text('HP', w / 2, h - 3, 8, 'ffffff', { outline = 1.6 })
+-- The mask over the HP gauge: the right half of the dark track, its lower
+-- left corner at (54, 105 down); it hides the HP band where it has turned
+-- into the EXP side, and the EXP gauge is drawn over it.
+add('status_hpMark.png', 34, 82, function(w, h)
+  F(arc(0, RING.y - 23, RING.inner + .1, RING.band + .6, 0, 180), TRACK)
 end)
-add('minimap_bg.png', 124, 42, function(w, h)
-  ui.panel(0, 0, w, h, 6, '2f7a48')
-  F(B(4, 4, w - 8, h - 8, 3), lin(0, 4, 0, h - 4, '5cb86a', '3a8a50'))
+-- The mini-map (the pause button too), in the top right corner: the lane
+-- seen from above in its upper 42 points, and under it the dark strip that
+-- holds the kill and death counters and the two sides' kills (46 to 62 down).
+add('minimap_bg.png', 124, 64, function(w, h)
+  ui.panel(0, 0, w, 42, 6, '2f7a48')
+  F(B(4, 4, w - 8, 34, 3), lin(0, 4, 0, 38, '5cb86a', '3a8a50'))
   for i = 0, 5 do F(O(10 + i * 21, 8, 6, 4), '2c6a3c', .6) end
-  F(B(4, h - 11, w - 8, 7, 2), 'c8b48a', .8)
+  F(B(4, 31, w - 8, 7, 2), 'c8b48a', .8)
+  F(B(6, 44.5, w - 8, 19, 9.5), ui.EDGE, .35)
+  F(B(6, 43.5, w - 8, 19, 9.5), '1b1226', .62)
+  L(B(6.5, 44, w - 9, 18, 9), 'ffffff', .6, .12, true)
 end)
 add('kill_icon.png', 14, 14, function(w, h) ui.swords(7, 7, 13) end)
 add('dead_icon.png', 14, 14, function(w, h) ui.skull(7, 7, 13) end)
-add('time_bg.png', 54, 16, function(w, h) ui.panel(0, 0, w, h, 7, '30284e', false) end)
+-- The result screen's battle time box: "00:00:00" at a half scale of the number font.
+add('time_bg.png', 74, 20, function(w, h) ui.panel(0, 0, w, h, 9, '30284e', false) end)
 add('coin_bg.png', 66, 18, function(w, h)
   ui.panel(6, 1, w - 6, h - 2, 8, '30284e', false)
   ui.coin(9, 9, 17)
@@ -51,12 +83,19 @@ end)
 -- Buttons.
 add('n_attack.png', 52, 52, function(w, h) ui.disc(26, 26, 25, 'f07a28'); ui.sword(26, 26, 34) end)
 add('skill_freeze.png', 40, 40, function(w, h) F(O(20, 20, 18.6), '140c24', .62) end)
-add('item1.png', 30, 30, function(w, h) ui.disc(15, 15, 14, 'c83048'); ui.potion(15, 15, 20) end)
+-- The potion and the three gear items are as big as the skill buttons, whose
+-- cool-down cover ("skill_freeze.png") they share.
+add('item1.png', 40, 40, function(w, h) ui.disc(20, 20, 18.6, 'c83048'); ui.potion(20, 20, 26) end)
 for i = 2, 4 do
-  add('item' .. i .. '.png', 30, 30, function(w, h) ui.disc(15, 15, 14, '4a3c7a'); ui.star(15, 15, 14, 'ffe890') end)
+  add('item' .. i .. '.png', 40, 40, function(w, h) ui.disc(20, 20, 18.6, '4a3c7a'); ui.star(20, 20, 18, 'ffe890') end)
 end
-add('gearbg.png', 32, 32, function(w, h) ui.disc(16, 16, 15, '3a3060'); ui.plus(16, 16, 16) end)
-add('gear_freeze.png', 32, 32, function(w, h) F(O(16, 16, 13.5), '140c24', .6) end)
+-- A gear slot: 36 x 36, the gear's icon and the shop sign at its middle;
+-- the disc is kept small so that the status ring above it stays readable.
+add('gearbg.png', 36, 36, function(w, h)
+  ui.disc(18, 18, 13, '3a3060')
+  F(O(18, 18, 8.5), '1b1226', .35)
+end)
+add('gear_freeze.png', 36, 36, function(w, h) F(O(18, 18, 12), '140c24', .6) end)
 add('gearsign.png', 12, 12, function(w, h) ui.disc(6, 6, 5.6, '38b060', false); ui.plus(6, 6, 8) end)
 
 -- The joystick.

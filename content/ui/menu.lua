@@ -21,8 +21,9 @@ add('menu_bar3.png', 570, 40, function(w, h)
 end)
 -- The mode menu's way back: a round badge centred at (window width - 38, 65),
 -- beside the hard-core card, whose picture leaves that place free.
+-- The pause screen's surrender button, under its resume button.
+add('btm.png', 130, 34, function(w, h) ui.button(w, h, 'SURRENDER', 'c83048', false, 14) end)
 add('return_btn', 32, 32, function(w, h) ui.disc(w / 2, h / 2, w / 2 - .5, '5a5470'); ui.back(w / 2, h / 2, 20) end)
-add('btm.png', 570, 40, function(w, h) F(B(0, 0, w, h, 0), lin(0, 0, 0, h, { 0, '1b1226', 0 }, { 1, '1b1226', .8 })) end)
 
 -- Sign-in.
 add('login_btn.png', 90, 30, function(w, h) ui.button(w, h, 'SIGN IN', '38a860', false, 12) end)

@@ -17,11 +17,16 @@ for _, s in ipairs(streaks) do
 end
 add('slain.png', 56, 20, function(w, h) ui.shout(w, h, 'SLAIN', 'ffffff', 'ff8a80', 13) end)
 add('destroy.png', 84, 20, function(w, h) ui.shout(w, h, 'DESTROYED', 'ffffff', 'ffc23d', 12) end)
-add('ray.png', 220, 56, function(w, h)
-  for k = -6, 6 do
-    T(w / 2, h / 2, k * 15, function() F(leaf(0, 0, 0, -w * .45, 10), 'fff4c8', .22) end)
+-- The strike over the victim's portrait: it starts 3 points into the
+-- portrait (32 x 32) and crosses it with three claw marks, white-hot cores
+-- over a red glow, with no dark outline.
+add('ray.png', 28, 32, function(w, h)
+  glow(w / 2, h / 2, 16, 'ff5a3a', .35)
+  for k = -1, 1 do
+    local x = w / 2 + k * 7
+    F(leaf(x + 7, 3, x - 7, h - 3, 3.4), 'ff4a3a', .85)
+    F(leaf(x + 6, 5, x - 6, h - 5, 1.5), 'fff6e0', .95)
   end
-  glow(w / 2, h / 2, h * .8, 'fff0b0', .5)
 end)
 
 -- The kill report's portrait when the victim is a tower: the same square

@@ -7,8 +7,10 @@ local add = list.add
 add('gears_bg', 260, 190, function(w, h)
   ui.panel(0, 0, w, h, 12, '3a3060')
   F(B(8, 30, 146, 146, 6), '241c40', .8)
-  F(B(162, 30, 90, 120, 6), 'f6ecd0', .95)
-  ui.title(60, -10, 'SHOP', 'c02c48')
+  -- the description's card, down to just above the buy button
+  F(B(162, 30, 90, 132, 6), 'f6ecd0', .95)
+  -- the name plate in the top strip, clear of the close button in the corner
+  T(75, 3, 0, function() ui.title(110, 24, 'SHOP', 'c02c48') end)
 end)
 add('screwMask', 150, 128, function(w, h) F(B(0, 0, w, h, 4), 'ffffff') end)
 add('screwBar', 6, 40, function(w, h) ui.fill(0, 0, w, h, 'c8c0ff') end)

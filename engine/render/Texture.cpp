@@ -220,6 +220,12 @@ void TextureCache::removeUnusedTextures()
 
 void TextureCache::removeAllTextures() { textures_.clear(); }
 
+std::size_t TextureCache::alonePageCount() const
+{
+    return std::size_t(
+        std::count_if(textures_.begin(), textures_.end(), [](const auto& entry) { return !entry.second->isShared(); }));
+}
+
 std::size_t TextureCache::sharedPageCount()
 {
     auto& pages = sharedPages();

@@ -205,6 +205,8 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t count() const { return textures_.size(); }
+    // Cached textures that stand alone: each has a page of its own beside it.
+    std::size_t alonePageCount() const;
     // Shared pages alive now, for telling how well sheets were gathered.
     static std::size_t sharedPageCount();
 

@@ -66,6 +66,28 @@ TEST_F(ShopTest, OpensFromTheAvatarWithTheFirstFreeTypeSelected)
 }
 
 // A gear slot asks for the shop and starts no cool-down; a locked one does nothing.
+// The description is scaled down to a quarter, so its line width is what the player sees: 76 points, whole words
+// to a line across the text card, not a column a few letters wide.
+TEST_F(ShopTest, DescriptionWrapsAtSeventySixPointsAsShown)
+{
+    GearLayer* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    engine::BitmapFontLabel* text = shop->descriptionLabel.get();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->hasFont());
+    // The test font has the letters A and B: a text of many short words.
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "AB ";
+    text->setString(words);
+    EXPECT_NEAR(text->layout().size.width * text->getScale(), 76, 0.5);
+    float widest = 0;
+    for (const engine::PlacedGlyph& glyph : text->layout().glyphs)
+        widest = std::max(widest, (glyph.quad.origin.x + glyph.quad.size.width) * text->getScale());
+    EXPECT_GT(widest, 50);
+    EXPECT_LE(widest, 78);
+}
+
 TEST_F(ShopTest, GearSlotOpensTheShopUnlessLocked)
 {
     ActionButton* slot = hud->gear2Button.get();

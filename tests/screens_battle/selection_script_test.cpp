@@ -16,11 +16,11 @@ class SelectionScript : public BattleScreensTest
 {
 protected:
     // Where the screen's buttons stand, in points.
-    static constexpr engine::Vec2 kStart{452, 80};
-    static constexpr engine::Vec2 kAddTeammate{532, 80};
-    static constexpr engine::Vec2 kNextPage{250, 30};
+    static constexpr engine::Vec2 kStart{496, 66};
+    static constexpr engine::Vec2 kAddTeammate{501, 130};
+    static constexpr engine::Vec2 kNextPage{276, 65};
     // The first portrait of a page.
-    static constexpr engine::Vec2 kFirstPortrait{50, 236};
+    static constexpr engine::Vec2 kFirstPortrait{46, 244};
 
     void SetUp() override
     {

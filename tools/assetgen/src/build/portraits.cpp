@@ -1,5 +1,5 @@
 // A fighter's pictures for the HUD and the cut-in, drawn into its own sheet:
-//   <name>_avator.png   the portrait in the HUD's status ring (44 x 44 points)
+//   <name>_avator.png   the portrait in the HUD's status ring (44 points across, in a 108-point square)
 //   <name>_skill1.png ... <name>_skill5.png   the skill buttons (40 x 40 points;
 //                       the ultimates' 44 x 44): the fighter caught in the
 //                       move's strike, with its effects, on a bevelled disc
@@ -111,16 +111,18 @@ std::vector<TrimmedFrame> drawPortraits(LuaState& lua, const Kit& kit)
     lua_pop(L, 1);
 
     {
-        Canvas c = canvas(44, 44);
+        // The portrait is 44 points across, in the middle of a 108-point square: the HUD puts the square's
+        // corner at the window's, so the portrait lands in the status ring, whose centre is 54 points in and down.
+        Canvas c = canvas(108, 108);
         lua.protect([&] {
             pushLook();
-            disc(22, 22, 21.5, bg);
+            disc(54, 54, 21.5, bg);
             cairo_save(c.img.cr());
-            tracePath(c.img.cr(), Shape::ellipse(22, 22, 19, 19), true);
+            tracePath(c.img.cr(), Shape::ellipse(54, 54, 19, 19), true);
             cairo_clip(c.img.cr());
-            with(22, 26, 0, 0.78, 0.78, [&] { rig::drawBust(L, look); });
+            with(54, 58, 0, 0.78, 0.78, [&] { rig::drawBust(L, look); });
             cairo_restore(c.img.cr());
-            gloss(22, 22, 19);
+            gloss(54, 54, 19);
         });
         out.push_back(finish(std::move(c), kit.name + "_avator.png"));
     }
