@@ -162,9 +162,13 @@ std::size_t GameDriver::liveBeyondCaches() const
     // What the script no longer reaches is not a leak, only not yet collected.
     engine::ScriptEngine::shared().collectGarbage();
     engine::ReleasePool::shared().drain();
-    const std::size_t cached = engine::SpriteFrameCache::shared().count() + engine::TextureCache::shared().count() +
-                               engine::TextureCache::sharedPageCount() + engine::AnimationCache::shared().count() +
-                               engine::BitmapFontCache::shared().count();
+    // A cached texture that stands alone has a page of its own, which belongs to the cache as much as the texture:
+    // the last battle's backdrop stays cached in the menus (the result screen's purge runs while the battle still
+    // shows it), and its page is no leak.
+    const engine::TextureCache& textures = engine::TextureCache::shared();
+    const std::size_t cached = engine::SpriteFrameCache::shared().count() + textures.count() +
+                               textures.alonePageCount() + engine::TextureCache::sharedPageCount() +
+                               engine::AnimationCache::shared().count() + engine::BitmapFontCache::shared().count();
     const std::size_t live = engine::Object::liveCount();
     return live > cached ? live - cached : 0;
 }
