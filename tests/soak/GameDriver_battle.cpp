@@ -28,7 +28,7 @@ constexpr int kStandStillSeconds = 120;
 constexpr double kPositionScale = 100;
 // With --monkey, a random touch lands this often, in frames.
 constexpr int kMonkeyEveryFrames = 20;
-// On the pause screen, one touch in this many lands at random; the others resume.
+// On the pause screen and in the shop, one touch in this many lands at random; the others leave the screen.
 constexpr unsigned kMonkeyResumeOdds = 4;
 // One sample of every unit of the battle into the digest: kind, name, position, HP and state, in list order.
 void sampleUnits(const GameLayer& layer, Digest& digest)
@@ -75,9 +75,14 @@ void GameDriver::watchFighters(const GameLayer& layer, std::map<unsigned, Stilln
 
 void GameDriver::monkeyTouch(std::mt19937& random)
 {
-    // On the pause screen most touches resume, so that the battle is played more than it is given up.
+    // On the pause screen and in the shop most touches go back to the battle, so that the battle is played more
+    // than it is given up or shopped in.
     if (PauseLayer* pause = runningLayer<PauseLayer>(); pause && random() % kMonkeyResumeOdds != 0) {
         pause->onResume(nullptr);
+        return;
+    }
+    if (GearLayer* shop = runningLayer<GearLayer>(); shop && random() % kMonkeyResumeOdds != 0) {
+        shop->onResume(nullptr);
         return;
     }
     const engine::Size win = engine::Director::shared().getWinSize();
@@ -96,9 +101,10 @@ void GameDriver::monkeyTouch(std::mt19937& random)
 bool GameDriver::surrender()
 {
     // The shop stands over the battle; it is closed first, so that the pause screen opens over the battle itself.
-    if (GearLayer* shop = runningLayer<GearLayer>())
-        shop->onResume(nullptr);
+    // A shop opened by the same frame's touch is still on its way in, so it is asked again until it shows and goes.
     if (!stepUntil(kScreenSeconds, [] {
+            if (GearLayer* shop = runningLayer<GearLayer>())
+                shop->onResume(nullptr);
             return runningLayer<PauseLayer>() != nullptr ||
                    (getGameLayer() && !getGameLayer()->isShopOpen() && runningLayer<GearLayer>() == nullptr);
         })) {
