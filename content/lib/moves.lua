@@ -27,6 +27,13 @@ local function hitEvents(hit, sound)
   return e
 end
 
+-- The events a move may add to its release (t.events) and to its last beat
+-- (t.last): a summon, a trap, a clone, a form's end... Each is { key, value }.
+local function more(list, extra)
+  for _, e in ipairs(extra or {}) do list[#list + 1] = e end
+  return list
+end
+
 -- The attack record of a move: hit kind, value, reach {x, y}, cool-down, power.
 local function record(t, kind)
   return { type = t.type or kind, value = t.value or 0, reach = t.reach or { 48, 24 }, cd = t.cd or 0,
@@ -75,7 +82,7 @@ function moves.combo(t)
     local strike = i % 2 == 1 and 'strike' or 'follow'
     beats[#beats + 1] = beat(i % 2 == 1 and 'windup' or 'strike', 1, { set = t.windup })
     beats[#beats + 1] = beat(strike, 1, { set = t.strike, pre = t.smear and t.smear(i), events = hitEvents(hit, t.sound) })
-    if i == #hits then beats[#beats + 1] = beat('stand', 2) end
+    if i == #hits then beats[#beats + 1] = beat('stand', 2, { events = t.last }) end
   end
   return { beats = beats, data = record(t, 'n_hit'), __file = t.__file, __line = t.__line }
 end
@@ -90,7 +97,7 @@ function moves.dash(t)
       beat('crouch', 1, { set = t.windup }),
       beat('thrust', 1, { set = t.strike, pre = t.trail, events = ev }),
       beat('follow', 1, { pre = t.smear, events = { { 'setAttackBox', t.hit or 'c_hit' } } }),
-      beat('stand', 2),
+      beat('stand', 2, { events = t.last }),
     },
     data = record(t, 'c_hit'), __file = t.__file, __line = t.__line,
   }
@@ -104,7 +111,7 @@ function moves.launcher(t)
       beat('crouch', 2, { set = t.windup }),
       beat('uppercut', 1, { set = t.strike, pre = t.smear, events = hitEvents(t.hit or 'f_hit', t.sound) }),
       beat('uppercut', 1, { set = { lift = 10 } }),
-      beat('stand', 2),
+      beat('stand', 2, { events = t.last }),
     },
     data = record(t, 'f_hit'), __file = t.__file, __line = t.__line,
   }
@@ -118,12 +125,18 @@ function moves.cast(t)
   if t.bullet then release[#release + 1] = { 'setBullet', t.bullet } end
   if t.effect then release[#release + 1] = { 'setSkillEffect', t.effect } end
   if t.hit then release[#release + 1] = { 'setAttackBox', t.hit } end
+  if t.mon then release[#release + 1] = { 'setMon', t.mon } end
+  if t.trap then release[#release + 1] = { 'setTrap', t.trap } end
+  if t.clone then release[#release + 1] = { 'setClone', tostring(t.clone) } end
+  if t.command then release[#release + 1] = { 'setCommand', t.command } end
+  if t.transform then release[#release + 1] = { 'setTransform', '' } end
+  local first = t.ultimate and { { 'setOugis', '' } } or nil
   return {
     beats = {
-      beat('raise', 2, { set = t.windup, post = t.gather }),
-      beat('cast', 1, { set = t.strike, post = t.burst, events = release }),
+      beat('raise', 2, { set = t.windup, post = t.gather, events = first }),
+      beat('cast', 1, { set = t.strike, post = t.burst, events = more(release, t.events) }),
       beat('cast', 1, { post = t.burst }),
-      beat('stand', 2),
+      beat('stand', 2, { events = t.last }),
     },
     data = record(t, t.hit or 'n_hit'), __file = t.__file, __line = t.__line,
   }
@@ -137,7 +150,7 @@ function moves.spin(t)
     beats[#beats + 1] = beat('spin', 1, { set = { rot = 0, ph = i }, pre = t.smear and t.smear(i),
                                           events = hitEvents(t.hit or 'n_hit', i == 1 and t.sound or nil) })
   end
-  beats[#beats + 1] = beat('stand', 2)
+  beats[#beats + 1] = beat('stand', 2, { events = t.last })
   return { beats = beats, data = record(t, t.hit or 'n_hit'), __file = t.__file, __line = t.__line }
 end
 
@@ -151,9 +164,80 @@ function moves.ultimate(t)
     beats[#beats + 1] = beat(i % 2 == 1 and 'strike' or 'follow', 1,
                              { pre = t.smear and t.smear(i), events = hitEvents(t.hit or 'o_hit', i == 1 and t.sound or nil) })
   end
-  beats[#beats + 1] = beat('slam', 1, { pre = t.finish, events = hitEvents(t.finisher or t.hit or 'o_hit', t.finishSound) })
-  beats[#beats + 1] = beat('stand', 3)
+  beats[#beats + 1] = beat('slam', 1, { pre = t.finish, events = more(hitEvents(t.finisher or t.hit or 'o_hit', t.finishSound), t.events) })
+  beats[#beats + 1] = beat('stand', 3, { events = t.last })
   return { beats = beats, data = record(t, t.hit or 'o_hit'), __file = t.__file, __line = t.__line }
+end
+
+-- Events that kits add to a move's release or its last beat.
+moves.RESUME = { 'setActionResume', '' }        -- a form or special state ends here
+moves.TRANSFORM = { 'setTransform', '' }        -- the fighter turns into its next form
+moves.TRANSPORT = { 'setCommand', 'setTransport2' } -- the fighter flashes to its mark
+
+-- The buff kinds (a buff move's attack type names its buff), and those that
+-- last the attack's vertical reach in seconds.
+moves.TIMED = { sBuff = true, rsBuff = true, hsBuff = true, dcBuff = true, cBuff = true, tBuff = true, stBuff = true }
+moves.BUFFS = { hBuff = true, gBuff = true, GroupHeal = true, GroupBuff = true }
+for k in pairs(moves.TIMED) do moves.BUFFS[k] = true end
+
+-- A buff the fighter casts on itself: it gathers power, flares and holds the
+-- pose while its aura settles. kind: the buff kind; code: the event's value
+-- (a special state's code, a bonus, an amount); length: seconds (the record's
+-- vertical reach). An ultimate (t.ultimate) plays the cut-in first; t.before
+-- fires just before the buff starts, t.events just after.
+function moves.buff(t)
+  at(t)
+  assert(moves.BUFFS[t.kind], 'moves.buff: unknown buff kind ' .. tostring(t.kind))
+  local first = {}
+  if t.ultimate then first[#first + 1] = { 'setOugis', '' } end
+  if t.sound then first[#first + 1] = { 'setSound', t.sound } end
+  local release = more(more({}, t.before), { { 'setBuff', tostring(t.code or 0) } })
+  more(release, t.events)
+  if t.effect then release[#release + 1] = { 'setSkillEffect', t.effect } end
+  return {
+    beats = {
+      beat('crouch', 1, { set = t.windup, post = t.gather, events = first }),
+      beat('raise', 2, { set = t.strike, pre = t.aura, post = t.gather }),
+      beat('raise', 1, { pre = t.aura, post = t.burst, events = release }),
+      beat('breathe', 1, { pre = t.aura }),
+      beat('stand', 1, { events = t.last }),
+    },
+    data = { type = t.kind, value = t.value or 0, reach = { t.reach or 0, t.length or 0 }, cd = t.cd or 0,
+             point = t.point or 0 },
+    __file = t.__file, __line = t.__line,
+  }
+end
+
+-- A form's own actions, drawn from the fighter's form look (a stronger
+-- variant of its look, see parts.grown): its idle, walk, normal attack and
+-- collapse, each put in the unit-file entry that the fighter's class plays in
+-- that form. slots: { idle = 'special1', walk = 'special2', attack =
+-- 'special3', knockdown = 'extra2' } (any subset); t.attack is the form's
+-- normal attack (a move made with this library); t.record the record that
+-- the special entries without an attack of their own carry; t.aura draws
+-- behind the figure in every frame of the form.
+function moves.form(kit, look, slots, t)
+  local std = moves.standard()
+  local made = { idle = std.idle, walk = std.walk, knockdown = std.knockdown, attack = t.attack }
+  for what, slot in pairs(slots) do
+    local src = made[what]
+    assert(src, 'moves.form: no form action ' .. what)
+    local beats = {}
+    for i, b in ipairs(src.beats) do
+      local c = {}
+      for k, v in pairs(b) do c[k] = v end
+      if t.aura then
+        local own = b.pre
+        c.pre = function() t.aura(); if own then own() end end
+      end
+      beats[i] = c
+    end
+    local events = t.events and t.events[what]
+    if events then beats[#beats].events = more(more({}, beats[#beats].events), events) end
+    kit[slot] = { beats = beats, look = look, data = src.data or t.record, __file = t.__file or src.__file,
+                  __line = t.__line or src.__line }
+  end
+  return kit
 end
 
 return moves

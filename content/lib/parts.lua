@@ -61,4 +61,27 @@ function parts.form(look, changes)
   return setmetatable(changes, { __index = look })
 end
 
+-- A look grown stronger, for a form: the same figure built bigger (g scales
+-- the torso, arms and legs), its colours pushed brighter (each key of
+-- colours replaces one), and an extra drawing over the head (crown) and on
+-- the back (mantle), each drawn after the look's own.
+function parts.grown(look, g, colours, crown, mantle)
+  local changes = { bw = (look.bw or 1) * g, aw = (look.aw or 1) * g, leg = (look.leg or 1) * (1 + (g - 1) * .6),
+                    tall = (look.tall or 1) * (1 + (g - 1) * .5), fist = (look.fist or 1) * g, glare = 1 }
+  for k, v in pairs(colours or {}) do changes[k] = v end
+  if crown then changes.hat = function(s) if look.hat then look.hat(s) end; crown(s) end end
+  if mantle then changes.back = function(s) mantle(s); if look.back then look.back(s) end end end
+  return parts.form(look, changes)
+end
+
+-- A glow of power round a figure, for the frames of a form or a buff:
+-- a soft halo at the chest and a few sparks rising.
+function parts.aura(colour, size)
+  size = size or 1
+  return function()
+    glow(0, -62 * size, 70 * size, colour, .55)
+    glow(0, -20, 46 * size, colour, .35)
+  end
+end
+
 return parts

@@ -13,6 +13,13 @@ Lines of the list, '#' starting a comment:
   frames PATTERN A-B SHEET...  numbered frames, PATTERN holding one {} or {:02d}
   key KEY                    a key of every string table
 
+Besides the list, every unit the game can call up by name must be present: the summoned objects
+("Unit/Mon/<name>.xml"), projectiles ("Unit/Projectile/<name>.xml") and fighters (forms, clones,
+puppets, companions: "Unit/<folder>/<name>/<name>.xml") that the game's tables name (read from
+the sources, see UNIT_SOURCES), and every one that a unit file's "setMon", "setBullet" or "setTrap"
+event names. Such a unit file must be readable, hold the entries its class reads, and every frame
+it lists must be in a sheet.
+
 Names in known_gaps.txt (one a line) are known to be missing: they are reported but do not
 fail the run, and a gap that has been filled fails it until it leaves the list.
 
@@ -26,6 +33,7 @@ import os
 import plistlib
 import re
 import sys
+import xml.etree.ElementTree as ElementTree
 
 SKIPPED = 77  # what CTest takes for a skipped test
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -110,11 +118,203 @@ def check(assets, expected):
     return checked, missing, absent
 
 
+# -- Units the game calls up by name -------------------------------------------------------------
+
+MON, PROJECTILE, FIGHTER = "summoned object", "projectile", "fighter"
+
+# The folders a fighter's unit file is searched in, in the game's order.
+FIGHTER_FOLDERS = ("Ninja", "Brovanel", "Feldrim", "Guardian")
+
+# Unit-file entries each kind reads, by entry number: "data" (a record) and "frames" (a frame list).
+NEEDED_ENTRIES = {
+    MON: {0: ("data", "frames"), 7: ("data", "frames")},
+    PROJECTILE: {0: ("frames",), 7: ("data", "frames")},
+}
+# Projectiles that also play a death (their flames die down).
+DYING_PROJECTILES = {"Velkhoma"}
+# A fighter's unit file holds at least the entries up to its second ultimate.
+FIGHTER_ENTRIES = 13
+
+
+def initialiser(text, name):
+    """The brace-enclosed initialiser of the table defined under the name, or "" when there is none."""
+    found = re.search(r"\b" + name + r"\b(?:\[\])?\s*(?:=\s*)?\{", text)
+    if not found:
+        return ""
+    depth = 0
+    for j in range(found.end() - 1, len(text)):
+        depth += {"{": 1, "}": -1}.get(text[j], 0)
+        if depth == 0:
+            return text[found.end() - 1:j + 1]
+    return ""
+
+
+def table(name):
+    """Every string literal in the initialiser of the named table."""
+    return lambda text: re.findall(r'"([^"]*)"', initialiser(text, name))
+
+
+def field(name, key):
+    """The values of one field (.key = "...") of the named table's rows."""
+    return lambda text: re.findall(r"\." + key + r'\s*=\s*"([^"]*)"', initialiser(text, name))
+
+
+def pattern(regex):
+    return lambda text: re.findall(regex, text)
+
+
+def made(text):
+    """The names a fighter's maker calls (create...Hero<T>("Name"), summon::make<T>(*this, "Name")),
+    a name given by a constant of the same file included."""
+    names = re.findall(r'(?:create\w*Hero|make)<\w+>\((?:\*this,\s*)?"(\w+)"', text)
+    for constant in re.findall(r'(?:create\w*Hero|make)<\w+>\((?:\*this,\s*)?(k\w+)\)', text):
+        names += re.findall(constant + r'\s*=\s*"(\w+)"', text)
+    return names
+
+
+# Where the game names the units it calls up: (source files under Classes/, how the names are
+# picked, their kind). A source that yields no name fails the run, so that a moved table is noticed.
+UNIT_SOURCES = [
+    ("fighter/CharacterBase_summons.cpp", table("kPlacements"), MON),
+    ("fighter/CharacterBase_summons.cpp", field("kRepeatedSummons", "summon"), MON),
+    ("fighter/Monster_ai.cpp", table("kMonsterBrains"), MON),
+    ("fighter/CharacterBase_gear.cpp", pattern(r'kTrapName\s*=\s*"(\w+)"'), MON),
+    ("roster/trap/TrapFighters.cpp", pattern(r'kTedrovinTrap\s*=\s*"(\w+)"'), MON),
+    ("**/*.cpp", pattern(r'setMon\("(\w+)"\)'), MON),
+    ("fighter/CharacterBase_bullets.cpp", table("kBulletKinds"), PROJECTILE),
+    ("fighter/CharacterBase_bullets.cpp", pattern(r'trapName != "(\w+)"'), PROJECTILE),
+    ("roster/trap/TrapFighters.cpp", pattern(r'kLusmereTrap\s*=\s*"(\w+)"'), PROJECTILE),
+    ("battle/Provider.cpp", table("kFighterClasses"), FIGHTER),
+    ("fighter/CharacterBase_clones.cpp", table("kTransforms"), FIGHTER),
+    ("roster/**/*.cpp", made, FIGHTER),
+]
+
+# What a "setTrap" name lays: the flame trap and the two fighters' own traps.
+TRAP_SOURCES = [
+    ("fighter/CharacterBase_bullets.cpp", pattern(r'trapName != "(\w+)"'), PROJECTILE),
+    ("roster/trap/TrapFighters.cpp", pattern(r'kLusmereTrap\s*=\s*"(\w+)"'), PROJECTILE),
+    ("roster/trap/TrapFighters.cpp", pattern(r'kTedrovinTrap\s*=\s*"(\w+)"'), MON),
+]
+
+
+def without_comments(text):
+    text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def names_from(source, sources):
+    """{(kind, name)} that the sources name; raises ValueError for a source that names nothing."""
+    found = set()
+    for files, pick, kind in sources:
+        paths = sorted(glob.glob(os.path.join(source, files), recursive=True))
+        names = set()
+        for path in paths:
+            with open(path, encoding="utf-8") as f:
+                names.update(n for n in pick(without_comments(f.read())) if re.fullmatch(r"[A-Za-z]\w*", n))
+        if not names:
+            raise ValueError(f"{os.path.join(source, files)}: names no unit any more; update UNIT_SOURCES")
+        found.update((kind, n) for n in names)
+    return found
+
+
+def unit_path(assets, kind, name):
+    """The unit file the game reads for a name (relative), or None when a fighter has none."""
+    if kind == MON:
+        return f"Unit/Mon/{name}.xml"
+    if kind == PROJECTILE:
+        return f"Unit/Projectile/{name}.xml"
+    for folder in FIGHTER_FOLDERS:
+        path = f"Unit/{folder}/{name}/{name}.xml"
+        if os.path.isfile(os.path.join(assets, path)):
+            return path
+    return None
+
+
+def read_unit(path):
+    """[(data present, [(key, value)] of the frame list)] by entry, or None when unreadable."""
+    try:
+        root = ElementTree.parse(path).getroot()
+    except (ElementTree.ParseError, OSError):
+        return None
+    entries = []
+    for entry in root:
+        frames = [(r.tag if r.tag == "f" else r.get("k", ""), (r.text or "").strip())
+                  for lst in entry.findall("frame") for r in lst]
+        entries.append((entry.find("data") is not None, frames))
+    return entries
+
+
+def check_units(assets, source, sources=None, trap_sources=None):
+    """Returns (checked, missing): every unit the tables and the unit files call up, present and whole."""
+    frames = load_sheets(assets)
+    traps = {name: kind for kind, name in names_from(source, trap_sources or TRAP_SOURCES)}
+    wanted = sorted(names_from(source, sources or UNIT_SOURCES))
+    # The unit files' own calls, and theirs in turn.
+    for path in sorted(glob.glob(os.path.join(assets, "Unit", "**", "*.xml"), recursive=True)):
+        if os.path.basename(os.path.dirname(path)) == "Tower":
+            continue
+        wanted.extend(calls_of(path, traps, os.path.relpath(path, assets)))
+    checked, missing, seen = 0, [], set()
+    while wanted:
+        kind, name, *caller = wanted.pop(0)
+        if (kind, name) in seen:
+            continue
+        seen.add((kind, name))
+        checked += 1
+        by = f" (named by {caller[0]})" if caller else ""
+        if kind == "trap":
+            missing.append((f"setTrap {name}", f"nothing lays this trap{by}"))
+            continue
+        rel = unit_path(assets, kind, name)
+        if rel is None or not os.path.isfile(os.path.join(assets, rel)):
+            shown = rel or f"Unit/<{'|'.join(FIGHTER_FOLDERS)}>/{name}/{name}.xml"
+            missing.append((shown, f"no unit file for the {kind} \"{name}\"{by}"))
+            continue
+        entries = read_unit(os.path.join(assets, rel))
+        if entries is None:
+            missing.append((rel, "unreadable"))
+            continue
+        if kind == FIGHTER and len(entries) < FIGHTER_ENTRIES:
+            missing.append((rel, f"holds {len(entries)} of the {FIGHTER_ENTRIES} entries a fighter needs"))
+        needed = dict(NEEDED_ENTRIES.get(kind, {}))
+        if kind == PROJECTILE and name in DYING_PROJECTILES:
+            needed[6] = ("frames",)
+        for number, parts in sorted(needed.items()):
+            has_data, listed = entries[number] if number < len(entries) else (False, [])
+            if "data" in parts and not has_data:
+                missing.append((rel, f"entry {number} has no record"))
+            if "frames" in parts and not any(k == "f" for k, _ in listed):
+                missing.append((rel, f"entry {number} has no frames"))
+        if kind != FIGHTER:
+            for frame in sorted({v for e in entries for k, v in e[1] if k == "f" and v}):
+                if frame not in frames:
+                    missing.append((frame, f"in no sheet (listed by {rel})"))
+            wanted.extend(calls_of(os.path.join(assets, rel), traps, rel))
+    return checked, missing
+
+
+def calls_of(path, traps, rel):
+    """(kind, name, caller) for every unit a unit file's events call up."""
+    entries = read_unit(path) or []
+    calls = []
+    for _, listed in entries:
+        for key, value in listed:
+            if key == "setMon" and value:
+                calls.append((MON, value, rel))
+            elif key == "setBullet" and value:
+                calls.append((PROJECTILE, value, rel))
+            elif key == "setTrap" and value:
+                calls.append((traps[value], value, rel) if value in traps else ("trap", value, rel))
+    return calls
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("assets", help="the folder assetgen wrote")
     parser.add_argument("--expected", default=os.path.join(HERE, "expected.txt"))
     parser.add_argument("--gaps", default=os.path.join(HERE, "known_gaps.txt"))
+    parser.add_argument("--source", default=os.path.join(HERE, "..", "..", "Classes"),
+                        help="the game's sources, whose tables name the units it calls up")
     parser.add_argument("--quiet", action="store_true", help="list only unexpected faults")
     parser.add_argument("--skip-if-absent", action="store_true",
                         help="exit with 77 (a skipped test) when the assets have not been made")
@@ -127,6 +327,9 @@ def main():
         return 2
     try:
         checked, missing, absent = check(opts.assets, opts.expected)
+        unit_checked, unit_missing = check_units(opts.assets, opts.source)
+        checked += unit_checked
+        missing += unit_missing
         gaps = {kind for _, kind, _ in read_list(opts.gaps)} if os.path.isfile(opts.gaps) else set()
     except (OSError, ValueError) as error:
         print(f"assetcheck: {error}", file=sys.stderr)

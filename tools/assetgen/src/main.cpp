@@ -18,8 +18,10 @@
 //   guardians/  the same under Unit/Guardian/, with their second form
 //   creeps/     the lane creeps -> Unit/Flog/<name>.plist, .png, .xml
 //   roster/     plain working kits for the other roster names
-//   units/      unit files listing shared frames (the gear trap), and the
-//               table of sheets loaded for each fighter (loading.lua)
+//   units/      unit files listing shared frames (the gear trap, the summoned
+//               objects and projectiles, whose frames they draw into the
+//               effect sheets), and the table of sheets loaded for each
+//               fighter (loading.lua)
 //   maps/       landscapes and the numbered maps -> Maps/<n>.tmx, map_bg<n>.png,
 //               tile sets, and the tower sheets and data files under Unit/Tower/
 //   ui/         interface sheets (UI.plist, Map.plist, Menu.plist, Result.plist,

@@ -82,6 +82,12 @@ TEST(Kit, MistakesNameFileLineAndExpectation)
         {"kit.skill5 = nil", "test.lua:11:", "no \"skill5\" animation"},
         {"kit.skill4 = { beats = { { pose = 'strike', set = { ex = 'sleepy' } } }, data = {} }",
          "test.lua:11:", "unknown face \"sleepy\""},
+        // A buff's record names its kind, and a timed one its length.
+        {"kit.skill2 = { beats = { { pose = 'raise', events = { { 'setBuff', '17' } } } }, data = { type = 'n_hit' } }",
+         "test.lua:11:", "its attack type must be a buff kind"},
+        {"kit.skill2 = moves.buff { kind = 'cBuff', code = 17 }", "test.lua:10:", "expected a length above 0"},
+        {"kit.skill3 = { beats = { { pose = 'raise' } }, data = { type = 'zBuff' } }",
+         "test.lua:11:", "unknown attack type \"zBuff\""},
     };
     Scratch s;
     for (const Case& c : cases) {
@@ -90,6 +96,35 @@ TEST(Kit, MistakesNameFileLineAndExpectation)
         EXPECT_NE(e.find(c.what), std::string::npos) << c.extra << "\n -> " << e;
     }
     EXPECT_EQ(errorOf(s.root, s.fighter(withKit(""))), "<no error>");
+}
+
+// A fighter names the entries beyond the ultimates that its class plays; a missing one stops the run at the
+// fighter, and a form drawn with the library fills them with the form's look.
+TEST(Kit, FormEntriesMustBeThere)
+{
+    Scratch s;
+    const std::string needs = "kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 10, ultimate = true }\n";
+    std::string missing = withKit(needs);
+    missing.replace(missing.find("kit = kit }"), 11, "kit = kit, entries = { 17, 18, 19 } }");
+    const std::string e = errorOf(s.root, s.fighter(missing));
+    EXPECT_NE(e.find("test.lua:12:"), std::string::npos) << e;
+    EXPECT_NE(e.find("needs entry 17: expected an animation \"special1\""), std::string::npos) << e;
+
+    std::string formed = withKit(needs + "moves.form(kit, require('parts').grown(look, 1.2, { top = 'cc4444' }), "
+                                         "{ idle = 'special1', walk = 'special2', attack = 'special3' }, "
+                                         "{ attack = moves.combo { value = 500, reach = { 16, 48 } }, "
+                                         "record = { type = 'n_hit', value = 500 } })");
+    formed.replace(formed.find("kit = kit }"), 11, "kit = kit, entries = { 17, 18, 19 } }");
+    LoadedKits l = loadFighterFile(s.root, s.fighter(formed));
+    const std::vector<UnitEntry> entries = kitEntries(l.kits[0], 21);
+    EXPECT_EQ(entries[11].data.type, "cBuff");
+    EXPECT_EQ(entries[11].data.reachY, 10); // the buff's length
+    for (int entry : {17, 18, 19}) {
+        ASSERT_FALSE(entries[static_cast<size_t>(entry)].frames.empty()) << entry;
+        EXPECT_TRUE(entries[static_cast<size_t>(entry)].hasData) << entry;
+    }
+    EXPECT_EQ(entries[17].frames.front().value, "Tester_Special1_01");
+    EXPECT_EQ(entries[19].data.value, 500);
 }
 
 // A kit's sheet holds every frame its unit file names, and drawing it twice gives the same bytes.

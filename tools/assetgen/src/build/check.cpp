@@ -63,7 +63,7 @@ const std::set<std::string>& framesOf(SheetCache& cache, const fs::path& out, co
     return names;
 }
 
-// The "f" records of a written unit file, and the names its setMon and setBullet events call.
+// The "f" records of a written unit file, and the unit files its setMon, setBullet and setTrap events call.
 void framesOfUnit(const fs::path& path, std::set<std::string>& frames, std::set<std::string>& calls)
 {
     tinyxml2::XMLDocument doc;
@@ -75,10 +75,14 @@ void framesOfUnit(const fs::path& path, std::set<std::string>& frames, std::set<
                 const char* text = r->GetText() ? r->GetText() : "";
                 if (std::string(r->Name()) == "f")
                     frames.insert(text);
-                else if (const char* k = r->Attribute("k");
-                         k && (std::string(k) == "setMon" || std::string(k) == "setBullet"))
-                    calls.insert(std::string(k) == "setMon" ? "Unit/Mon/" + std::string(text) + ".xml"
-                                                            : "Unit/Projectile/" + std::string(text) + ".xml");
+                else if (const char* k = r->Attribute("k"); k) {
+                    const std::string key = k;
+                    // A trap is a projectile or a summoned object, as its fighter's class makes it.
+                    if (key == "setMon" || key == "setTrap")
+                        calls.insert("Unit/Mon/" + std::string(text) + ".xml");
+                    if (key == "setBullet" || key == "setTrap")
+                        calls.insert("Unit/Projectile/" + std::string(text) + ".xml");
+                }
             }
 }
 

@@ -1,5 +1,5 @@
 // Interface and effect sheets and loose pictures, described in content/ui/
-// and content/effects/:
+// and content/effects/ (and the frames of the objects in content/units/):
 //   sheet 'UI.plist' { frames = { {name=, w=, h=, draw=function(w, h) end}, ... } }
 // (several files may each add frames to one sheet)
 //   picture 'Maps/map_bg1.png' { w = 570, h = 128, draw = function(w, h) end }
@@ -147,8 +147,10 @@ void build(const fs::path& content, const fs::path& out, const std::vector<fs::p
 void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs)
 {
     std::vector<fs::path> files = listFiles(ctx.content / "ui", ".lua");
-    for (const fs::path& f : listFiles(ctx.content / "effects", ".lua"))
-        files.push_back(f);
+    // The summoned objects and projectiles of content/units/ draw their frames into the shared sheets too.
+    for (const char* more : {"effects", "units"})
+        for (const fs::path& f : listFiles(ctx.content / more, ".lua"))
+            files.push_back(f);
     // Read and check every description now; note which files make each output.
     std::map<std::string, std::vector<fs::path>> makers;
     std::map<std::string, std::set<fs::path>> modules;

@@ -39,6 +39,16 @@ constexpr EventKind kEvents[] = {
 constexpr const char* kHitKinds[] = {"a_hit",  "ab_hit", "ac_hit", "b_hit",  "bc_hit", "bf_hit",
                                      "bl_hit", "c_hit",  "ct_hit", "f_hit",  "l_hit",  "n_hit",
                                      "o_hit",  "ob_hit", "s_hit",  "sl_hit", "ts_hit"};
+// Attack types that make a move a buff: its "setBuff" event starts the buff of that kind.
+constexpr const char* kBuffKinds[] = {"hBuff", "sBuff", "rsBuff", "hsBuff",    "dcBuff",   "cBuff",
+                                      "tBuff", "gBuff", "stBuff", "GroupHeal", "GroupBuff"};
+// The kinds whose length is the attack's vertical reach, in seconds.
+constexpr const char* kTimedBuffs[] = {"sBuff", "rsBuff", "hsBuff", "dcBuff", "cBuff", "tBuff", "stBuff"};
+
+bool isOneOf(const std::string& s, const auto& list)
+{
+    return std::find_if(std::begin(list), std::end(list), [&](const char* k) { return s == k; }) != std::end(list);
+}
 
 std::string known(const auto& list)
 {
@@ -141,9 +151,27 @@ AttackRecord readRecord(lua_State* L, int t, const Where& w)
         r.reachY = static_cast<int>(lua_tointeger(L, -1));
         lua_pop(L, 3);
     }
-    if (!r.type.empty())
-        checkEventIn(w, {"setAttackBox", r.type});
+    if (!r.type.empty() && !isOneOf(r.type, kBuffKinds) && !isOneOf(r.type, kHitKinds))
+        w.fail("unknown attack type \"" + r.type + "\" (expected a hit kind: " + known(kHitKinds) +
+               "; or a buff kind: " + known(kBuffKinds) + ")");
     return r;
+}
+
+// A "setBuff" event starts the buff that its attack's type names, for as many seconds as its vertical reach.
+void checkBuff(const Anim& a)
+{
+    const bool buffs = std::any_of(a.beats.begin(), a.beats.end(), [](const Beat& b) {
+        return std::any_of(b.events.begin(), b.events.end(), [](const Event& e) { return e.key == "setBuff"; });
+    });
+    if (!buffs)
+        return;
+    if (!a.hasData || !isOneOf(a.data.type, kBuffKinds))
+        a.where.fail("\"" + a.key +
+                     "\" has a \"setBuff\" event, so its attack type must be a buff kind (expected one of " +
+                     known(kBuffKinds) + ", got \"" + a.data.type + "\")");
+    if (isOneOf(a.data.type, kTimedBuffs) && a.data.reachY <= 0)
+        a.where.fail("the " + a.data.type + " of \"" + a.key +
+                     "\" lasts its attack's vertical reach in seconds: expected a length above 0");
 }
 
 Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const Where& fallback, const rig::Pose& idle)
@@ -225,6 +253,7 @@ Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const 
         a.hasData = true;
         lua_pop(L, 1);
     }
+    checkBuff(a);
     return a;
 }
 
@@ -320,6 +349,24 @@ Kit readUnit(lua_State* L, int t, size_t slotCount)
         lua_pop(L, 1);
     }
     lua_settop(L, t);
+    // The entries beyond the ultimates that the fighter's class reads: each must be there.
+    if (pushTable(L, t, "entries")) {
+        const int list = lua_gettop(L);
+        for (int i = 1; i <= static_cast<int>(lua_objlen(L, list)); ++i) {
+            lua_rawgeti(L, list, i);
+            const int entry = static_cast<int>(lua_tointeger(L, -1));
+            lua_pop(L, 1);
+            const auto& slots = fighterSlots();
+            auto slot = std::find_if(slots.begin(), slots.begin() + long(slotCount),
+                                     [&](const Slot& sl) { return sl.entry == entry; });
+            if (slot == slots.begin() + long(slotCount))
+                k.where.fail("\"entries\" lists " + std::to_string(entry) + ", which is no entry of a unit file");
+            if (std::none_of(k.anims.begin(), k.anims.end(), [&](const Anim& a) { return a.entry == entry; }))
+                k.where.fail(k.name + " needs entry " + std::to_string(entry) + ": expected an animation \"" +
+                             slot->key + "\" in its kit");
+        }
+        lua_settop(L, t);
+    }
     for (const Anim& a : k.anims) {
         if (a.key == "walk" && a.frameCount() != 6)
             a.where.fail("the walk has exactly 6 frames (the loading screen shows Walk_01 to Walk_06)");

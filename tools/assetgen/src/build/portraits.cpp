@@ -77,13 +77,14 @@ void callRef(lua_State* L, int ref)
     lua_call(L, 0, 0);
 }
 
-// The beat of an attack that shows it best: the first one that lands a hit.
+// The beat of an attack that shows it best: the first one that lands a hit, fires, buffs or summons.
 // (A move made of frames drawn for another shows that one's strike.)
 const Beat& strikeBeat(const Kit& kit, const Anim& a)
 {
     for (const Beat& b : a.beats)
         for (const Event& e : b.events)
-            if (b.reuse.empty() && (e.key == "setAttackBox" || e.key == "setBullet"))
+            if (b.reuse.empty() && (e.key == "setAttackBox" || e.key == "setBullet" || e.key == "setBuff" ||
+                                    e.key == "setTrap" || e.key == "setMon" || e.key == "setClone"))
                 return b;
     for (const Beat& b : a.beats)
         if (b.reuse.empty())
