@@ -1,20 +1,22 @@
 #pragma once
 
+#include "../support/BattleStage.h"
+
+#include "action/Composite.h"
 #include "battle/Flog.h"
-#include "battle/GameLayer.h"
 #include "battle/Tower.h"
-#include "core/Clock.h"
-#include "core/Ptr.h"
-#include "core/ReleasePool.h"
-#include "foundation/GameGlobals.h"
+#include "core/Array.h"
+#include "core/Dictionary.h"
+#include "core/String.h"
 #include "roster/common/Tick.h"
-#include "scene/Director.h"
-#include "scene/Scene.h"
-#include "tilemap/TMXTiledMap.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <utility>
 
 // What a tick's decision is asked about: the fighter's readiness and standing, and an enemy fighter at (dx, dy).
 struct Situation
@@ -41,49 +43,31 @@ public:
     void perform() override {}
 };
 
-// A running battle layer on a 96 x 10 map of 32-point tiles (3072 points across) in a running scene on the
-// simulated clock; the fighter under test stands at (1000, 100) on the left side.
-class RosterTest : public ::testing::Test
+// The shared battle stage (a 96 x 10 map of 32-point tiles, 3072 points across, on the simulated clock) with the
+// roster's field: the fighter under test stands at (1000, 100) on the left side, against fighters, creeps and
+// towers of the right.
+class RosterTest : public BattleStage<Dummy>
 {
 protected:
     static constexpr engine::Vec2 kHome{1000, 100};
     static constexpr unsigned kHP = 10000;
+    static constexpr std::int64_t kClockStartMs = 1'000'000;
 
-    void SetUp() override
-    {
-        engine::clock::useSimulated(1'000'000);
-        engine::Director::shared().reset();
-        scene = engine::create<engine::Scene>();
-        battle = GameLayer::create();
-        scene->addChild(battle.get());
-        engine::TMXMapInfo info;
-        info.width = 96;
-        info.height = 10;
-        info.tileSize = {32, 32};
-        battle->currentMap = engine::create<engine::TMXTiledMap>(std::move(info));
-        battle->addChild(battle->currentMap, GameLayer::kMapZ);
-        engine::Director::shared().runWithScene(scene.get());
-        engine::Director::shared().stepLogic();
-        engine::srand(7);
-    }
+    // A family's fixture names its own unit files' folder or log handling here; the clock start stays.
+    explicit RosterTest(StageSetting setting = {}) : BattleStage(started(std::move(setting))) {}
 
     void TearDown() override
     {
         clearField();
-        battle = nullptr;
-        scene = nullptr;
-        engine::Director::shared().reset();
-        engine::ReleasePool::shared().drain();
-        EXPECT_EQ(_gLayer, nullptr);
+        BattleStage::TearDown();
     }
 
     // Takes every unit off the field, so that a table's next case starts alone.
     void clearField()
     {
-        for (auto* list : {&battle->heroes})
-            for (auto& entry : *list)
-                if (entry)
-                    entry->removeFromParent();
+        for (auto& entry : battle->heroes)
+            if (entry)
+                entry->removeFromParent();
         for (auto& entry : battle->rightFlogs)
             if (entry)
                 entry->removeFromParent();
@@ -93,25 +77,6 @@ protected:
         battle->heroes.clear();
         battle->rightFlogs.clear();
         battle->towers.clear();
-    }
-
-    template<class T> T* unit(const std::string& name, Role role, Group group, engine::Vec2 at, unsigned hp = kHP)
-    {
-        T* made = engine::create<T>();
-        made->unscheduleUpdate();
-        made->name = name;
-        made->role = role;
-        made->group = group;
-        made->setContentSize({40, 60});
-        made->setAnchorPoint({0.5f, 0});
-        made->setPosition(at);
-        made->setMaxHP(hp);
-        made->setHP(hp);
-        made->state = State::Idle;
-        made->walkSpeed = kNormalWalkSpeed;
-        made->originalWalkSpeed = kNormalWalkSpeed;
-        battle->addChild(made);
-        return made;
     }
 
     template<class T> T* hero(const std::string& name, Group group, engine::Vec2 at, unsigned hp = kHP)
@@ -175,11 +140,57 @@ protected:
             s, [] {}, name);
     }
 
-    engine::Ptr<engine::Scene> scene;
-    engine::Ptr<GameLayer> battle;
+    // The special buff of a fighter's frames ("setBuff" of type "cBuff"): the code, lasting `seconds`.
+    static void specialBuff(CharacterBase& c, int code, int seconds = 5)
+    {
+        c.currentAttackType = "cBuff";
+        c.currentAttackRangeY = seconds;
+        c.setBuff(code);
+    }
+
     engine::Weak<RosterFighter> last;
     engine::Weak<Dummy> foe;
+
+private:
+    static StageSetting started(StageSetting setting)
+    {
+        setting.clockStartMs = kClockStartMs;
+        return setting;
+    }
 };
+
+// A frame list whose only record is a pause of `entry` hundredths of a second: an action built from it tells the
+// entry by its length.
+inline engine::Array* entryList(int entry)
+{
+    auto* list = engine::create<engine::Array>();
+    auto* record = engine::create<engine::Dictionary>();
+    record->setObject("setDelay", engine::create<engine::String>(std::to_string(entry)));
+    list->add(record);
+    return list;
+}
+
+// The unit-data entry an action was built from by `entryList` (its length in hundredths of a second); -1 for none.
+inline int entryOf(const engine::Action* action)
+{
+    if (const auto* forever = dynamic_cast<const engine::RepeatForever*>(action))
+        action = forever->getInnerAction();
+    const auto* timed = dynamic_cast<const engine::FiniteTimeAction*>(action);
+    return timed ? static_cast<int>(std::lround(timed->getDuration() * 100)) : -1;
+}
+
+// The decisions that the tables of cases expect; a test file takes them with `using namespace decisions`.
+namespace decisions {
+
+constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
+constexpr Decision kApproach{Move::Approach};
+constexpr Decision kNoTarget{Move::NoTarget};
+constexpr Decision kStepAside{Move::StepAside};
+constexpr Decision kStepBack{Move::StepBack};
+constexpr Decision kStand{Move::Stand};
+constexpr Decision kNothing{Move::None};
+
+} // namespace decisions
 
 inline bool operator==(const Decision& a, const Decision& b)
 {

@@ -10,9 +10,7 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
+using namespace decisions;
 
 struct Case
 {
@@ -170,4 +168,159 @@ TEST_F(RosterTest, BuyListsInOrder)
     EXPECT_EQ(buys(static_cast<Venthalor*>(nullptr)), (std::vector{Gear06, Gear08, Gear01}));
     EXPECT_EQ(buys(static_cast<Fiomeld*>(nullptr)), (std::vector{Gear00, Gear04, Gear08}));
     EXPECT_EQ(buys(static_cast<Quendral*>(nullptr)), (std::vector{Gear06, Gear01, Gear07}));
+}
+
+namespace {
+
+template<class T> constexpr T* kKind = nullptr;
+
+} // namespace
+
+// The openings differ: three classes never call the substitution escape, and Fiomeld never walks home to defend.
+TEST_F(RosterTest, OpeningsCallTheirOwnEscapesAndRetreats)
+{
+    struct Opened
+    {
+        bool escapes;
+        bool defends;
+    };
+    const auto opens = [this]<class T>(T*) {
+        Opened seen{};
+        // Hurt at 40 % HP with the substitution ready, nobody about.
+        clearField();
+        T* hurt = place<T>({.hpShare = 0.4f, .noFoe = true}, "Fighter");
+        hurt->state = State::Hurt;
+        hurt->isGear06Ready = true;
+        hurt->perform();
+        seen.escapes = !hurt->isGear06Ready;
+        // An intruder deep in the own base while the last tower stands, out of the fighter search's reach.
+        clearField();
+        T* guard = place<T>({.noFoe = true}, "Fighter");
+        guard->isDefending = true;
+        hero<Dummy>("Intruder", Group::Dunvorth, {300, 100});
+        guard->perform();
+        seen.defends = guard->lastDecision.move == Move::Retreat;
+        return seen;
+    };
+    struct Case
+    {
+        const char* what;
+        Opened seen;
+        Opened expected;
+    };
+    const Case cases[] = {
+        {"Gromdle", opens(kKind<Gromdle>), {true, true}},     {"Olimbre", opens(kKind<Olimbre>), {false, true}},
+        {"Orvendal", opens(kKind<Orvendal>), {true, true}},   {"Ovrel", opens(kKind<Ovrel>), {false, true}},
+        {"Venthalor", opens(kKind<Venthalor>), {true, true}}, {"Fiomeld", opens(kKind<Fiomeld>), {false, false}},
+        {"Quendral", opens(kKind<Quendral>), {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.seen.escapes, c.expected.escapes);
+        EXPECT_EQ(c.seen.defends, c.expected.defends);
+    }
+}
+
+// The rows that say so close in with the speed-up gear first; the others walk.
+TEST_F(RosterTest, OnlyTheRowsThatSaySoUseTheSpeedUpToCloseIn)
+{
+    const auto dashes = [this]<class T>(T*) {
+        clearField();
+        T* self = place<T>({.dx = 100, .u1 = true, .speedUp = true}, "Fighter");
+        self->walkSpeed = 224;
+        self->perform();
+        EXPECT_EQ(self->lastDecision, kApproach);
+        return !self->isGear00Ready;
+    };
+    struct Case
+    {
+        const char* what;
+        bool dashed;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Olimbre", dashes(kKind<Olimbre>), true}, {"Orvendal", dashes(kKind<Orvendal>), false},
+        {"Ovrel", dashes(kKind<Ovrel>), true},     {"Venthalor", dashes(kKind<Venthalor>), false},
+        {"Fiomeld", dashes(kKind<Fiomeld>), true}, {"Quendral", dashes(kKind<Quendral>), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.dashed, c.expected);
+    }
+}
+
+// Fiomeld's own lane rows, and its rows that hold back while a special state runs.
+TEST_F(RosterTest, FiomeldLaneRowsAndStateGates)
+{
+    struct LaneCase
+    {
+        const char* what;
+        Situation s;
+        int stateCode;
+        float creepAt; // 0: no creep
+        float towerAt; // 0: no tower
+        Decision expected;
+    };
+    const LaneCase cases[] = {
+        {"skill 2 on a creep without defending", {.s2 = true}, 0, 20, 0, attacks(Skill2)},
+        {"skill 3 on a tower", {.s2 = true, .s3 = true}, 0, 0, 20, attacks(Skill3)},
+        {"no skill 3 on a tower in a state", {.s3 = true}, 17, 0, 20, attacks(NAttack)},
+        {"no skill 3 on a creep", {.s3 = true}, 0, 20, 0, attacks(NAttack)},
+    };
+    for (const LaneCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Situation s = c.s;
+        s.noFoe = true;
+        const Decision d = decide<Fiomeld>(s, [&] {
+            battle->heroes.front()->specialState = c.stateCode;
+            if (c.creepAt > 0)
+                creep(c.creepAt);
+            if (c.towerAt > 0)
+                tower(c.towerAt);
+        });
+        EXPECT_EQ(d, c.expected);
+    }
+
+    const Case inState[] = {
+        {"no ultimate 1 in a state", {.dx = 20, .u1 = true}, attacks(NAttack)},
+        {"no ultimate 2 in a state", {.dx = 20, .u2 = true}, attacks(NAttack)},
+        {"no skill 2 in a state", {.dx = 20, .s2 = true}, attacks(NAttack)},
+        {"skill 1 heals in a state too", {.dx = 20, .s1 = true, .hpShare = 0.8f}, attacks(Skill1)},
+    };
+    for (const Case& c : inState) {
+        SCOPED_TRACE(c.what);
+        const Decision d = decide<Fiomeld>(c.s, [this] { battle->heroes.front()->specialState = 17; });
+        EXPECT_EQ(d, c.expected);
+    }
+}
+
+// The creep rows that use skill 3 take it only while defending, each class in its own order.
+TEST_F(RosterTest, DefendingCreepRowsWithSkill3)
+{
+    const auto lane = [this]<class T>(T*, Situation s, bool defending) {
+        s.noFoe = true;
+        return decide<T>(s, [&] {
+            creep(20);
+            for (auto& entry : battle->heroes)
+                entry->isDefending = defending;
+        });
+    };
+    struct Case
+    {
+        const char* what;
+        Decision got;
+        Decision expected;
+    };
+    const Case cases[] = {
+        {"Olimbre: skill 2 first", lane(kKind<Olimbre>, {.s2 = true, .s3 = true}, true), attacks(Skill2)},
+        {"Olimbre: skill 3", lane(kKind<Olimbre>, {.s3 = true}, true), attacks(Skill3)},
+        {"Olimbre: not defending", lane(kKind<Olimbre>, {.s1 = true, .s3 = true}, false), attacks(NAttack)},
+        {"Ovrel: skill 3", lane(kKind<Ovrel>, {.s3 = true}, true), attacks(Skill3)},
+        {"Quendral: skill 3 first", lane(kKind<Quendral>, {.s2 = true, .s3 = true}, true), attacks(Skill3)},
+        {"Quendral: not defending", lane(kKind<Quendral>, {.s1 = true, .s2 = true}, false), attacks(NAttack)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.got, c.expected);
+    }
 }

@@ -8,9 +8,7 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
+using namespace decisions;
 
 struct Case
 {
@@ -96,4 +94,18 @@ TEST_F(RosterTest, BusyFighterTurnsToTheLaneWhileAnEnemyFighterIsNear)
     EXPECT_EQ(self->lastDecision, kApproach);
     EXPECT_EQ(self->mainTarget.get(), minion);
     EXPECT_EQ(self->state, State::SAttack); // the walk request does nothing until the skill ends
+}
+
+// A fighter held by an enemy's control technique uses neither ultimate and never retreats.
+TEST_F(RosterTest, PatternControlledFighterHoldsBackItsUltimatesAndRetreat)
+{
+    const Case cases[] = {
+        {"no ultimate 1: the lane", {.dx = 250, .u1 = true}, kNoTarget},
+        {"no ultimate 2: skill 1", {.dx = 20, .s1 = true, .u2 = true}, attacks(Skill1)},
+        {"no retreat", {.dx = 20, .enemyHP = 30000}, attacks(NAttack)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(decide<Gromdle>(c.s, [this] { battle->heroes.front()->isControlled = true; }), c.expected);
+    }
 }

@@ -5,7 +5,6 @@
 #include "action/Composite.h"
 #include "core/Array.h"
 #include "core/Dictionary.h"
-#include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/String.h"
@@ -14,29 +13,9 @@
 #include "roster/companion/CompanionFighters.h"
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-// A frame list whose only record is a delay of entry / 100 s: an action built from it tells the entry by its length.
-inline engine::Array* entryList(int entry)
-{
-    auto* list = engine::create<engine::Array>();
-    auto* record = engine::create<engine::Dictionary>();
-    record->setObject("setDelay", engine::create<engine::String>(std::to_string(entry)));
-    list->add(record);
-    return list;
-}
-
-// The unit-data entry an action was built from (its length in hundredths of a second); -1 for none.
-inline int entryOf(engine::Action* action)
-{
-    if (auto* forever = dynamic_cast<engine::RepeatForever*>(action))
-        action = forever->getInnerAction();
-    auto* timed = dynamic_cast<engine::FiniteTimeAction*>(action);
-    return timed ? static_cast<int>(std::lround(timed->getDuration() * 100)) : -1;
-}
-
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
+using namespace decisions;
 
 // Quiet while fighters load from unit files that are not there.
 struct QuietLog
@@ -59,20 +38,13 @@ inline constexpr std::array<int, 3> kSpecialMoves{17, 18, 19};
 class CompanionsTest : public RosterTest
 {
 protected:
-    void SetUp() override
-    {
-        RosterTest::SetUp();
-        savedPaths = engine::FileUtils::shared().getSearchPaths();
-        // The unit files of the fighters under test, in the tests' shared data folder.
-        const std::filesystem::path tests = std::filesystem::path(TAZMEL_TEST_DATA).parent_path().parent_path();
-        engine::FileUtils::shared().setSearchPaths({(tests / "data" / "roster_companions").string()});
-    }
+    // The unit files of the fighters under test.
+    CompanionsTest() : RosterTest({.searchPath = TAZMEL_TEST_DATA "/roster_companions"}) {}
 
     void TearDown() override
     {
         hud = nullptr;
         RosterTest::TearDown();
-        engine::FileUtils::shared().setSearchPaths(savedPaths);
     }
 
     // Prepared attacks of a second each, so that a started attack shows in the state until it ends.
@@ -126,13 +98,6 @@ protected:
         return locked;
     }
 
-    static void seconds(float span)
-    {
-        const int frames = static_cast<int>(std::lround(span / engine::Director::kFrameSeconds));
-        for (int i = 0; i < frames; ++i)
-            engine::Director::shared().stepLogic();
-    }
-
     // A minion of the master's side, in the battle's fighter list and the master's summon list.
     template<class T> T* minion(CharacterBase& master, const std::string& name, Role role, engine::Vec2 at)
     {
@@ -149,5 +114,4 @@ protected:
         &HudLayer::skill5Button};
 
     engine::Ptr<HudLayer> hud;
-    std::vector<std::string> savedPaths;
 };

@@ -11,11 +11,10 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
+using namespace decisions;
+
 constexpr Decision kMarch{Move::NoTarget};
 constexpr Decision kBackOff{Move::StepAside};
-constexpr Decision kNothing{Move::None};
 
 } // namespace
 

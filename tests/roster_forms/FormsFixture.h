@@ -1,9 +1,9 @@
 #pragma once
 
 #include "../roster/RosterFixture.h"
+#include "../support/QuietMode.h"
 
 #include "action/Composite.h"
-#include "battle/IGameModeHandler.h"
 #include "core/Array.h"
 #include "core/Dictionary.h"
 #include "core/FileUtils.h"
@@ -17,22 +17,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <ostream>
 #include <string>
-
-// A game mode that hears of deaths and rebirths and does nothing with them.
-class QuietMode : public IGameModeHandler
-{
-public:
-    void init() override {}
-    void onInitHeros() override {}
-    void onGameStart() override {}
-    void onGameOver() override {}
-    void onCharacterInit(CharacterBase*) override {}
-    void onCharacterDead(CharacterBase*) override {}
-    void onCharacterReborn(CharacterBase*) override {}
-};
 
 // Which frame list an action was built from and at how many frames a second.
 struct Built
@@ -56,16 +42,13 @@ protected:
     static constexpr const char* kFrame = "form_frame.png";
     static constexpr float kFrameSeconds = engine::Director::kFrameSeconds;
 
+    FormsTest() : RosterTest({.searchPath = TAZMEL_TEST_DATA "/roster_forms"}) {}
+
     void SetUp() override
     {
         RosterTest::SetUp();
-        savedPaths = engine::FileUtils::shared().getSearchPaths();
-        // The test units live with the others, under tests/data.
-        const std::filesystem::path tests = std::filesystem::path(TAZMEL_TEST_DATA).parent_path().parent_path();
-        engine::FileUtils::shared().setSearchPaths({(tests / "data" / "roster_forms").string()});
         savedMode = s_ModeHandlers[s_GameMode];
         s_ModeHandlers[s_GameMode] = &mode;
-        texture = engine::create<engine::Texture>(8, 8);
         addFrame(kFrame);
         hud = HudLayer::create();
         battle->setHudLayer(hud.get());
@@ -82,20 +65,13 @@ protected:
 
     void TearDown() override
     {
-        for (const std::string& name : frames)
-            engine::SpriteFrameCache::shared().removeSpriteFrameByName(name);
         hud = nullptr;
         s_ModeHandlers[s_GameMode] = savedMode;
-        engine::FileUtils::shared().setSearchPaths(savedPaths);
         RosterTest::TearDown();
     }
 
-    void addFrame(const std::string& name)
-    {
-        engine::SpriteFrameCache::shared().addSpriteFrame(
-            engine::create<engine::SpriteFrame>(texture.get(), engine::Rect(0, 0, 8, 8)), name);
-        frames.push_back(name);
-    }
+    // An 8 x 8 frame of the name, gone after the test.
+    void addFrame(const std::string& name) { addFrames(name); }
 
     static engine::Array* frameList(int entry)
     {
@@ -163,19 +139,7 @@ protected:
         return self;
     }
 
-    // The special buff of the fighter's frames: the code, lasting `seconds`.
-    static void specialBuff(CharacterBase& c, int code, int seconds = 5)
-    {
-        c.currentAttackType = "cBuff";
-        c.currentAttackRangeY = seconds;
-        c.setBuff(code);
-    }
-
-    static void run(float seconds)
-    {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / kFrameSeconds)); i < n; ++i)
-            engine::Director::shared().stepLogic();
-    }
+    static void run(float span) { seconds(span); }
 
     // Tick of class T in the situation, after `tweak` has set up what the Situation does not say.
     template<class T, class Tweak>
@@ -202,18 +166,10 @@ protected:
 
     QuietMode mode;
     IGameModeHandler* savedMode = nullptr;
-    std::vector<std::string> savedPaths;
-    std::vector<std::string> frames;
-    engine::Ptr<engine::Texture> texture;
     engine::Ptr<HudLayer> hud;
 };
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
-constexpr Decision kStepAside{Move::StepAside};
-constexpr Decision kStepBack{Move::StepBack};
-constexpr Decision kNothing{Move::None};
+using namespace decisions;
 
 // One row of a routine's table of cases.
 struct Case

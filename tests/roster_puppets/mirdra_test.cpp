@@ -13,9 +13,8 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
+using namespace decisions;
+
 constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
 } // namespace

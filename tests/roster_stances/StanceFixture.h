@@ -5,27 +5,23 @@
 #include "action/Composite.h"
 #include "core/Array.h"
 #include "core/Dictionary.h"
-#include "core/FileUtils.h"
 #include "core/Log.h"
 #include "core/NotificationCenter.h"
 #include "core/String.h"
 #include "hud/ActionButton.h"
 #include "hud/HudLayer.h"
+#include "roster/common/FrameEntries.h"
 
 #include <cmath>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace stances_test {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
-constexpr Decision kStepBack{Move::StepBack};
-constexpr Decision kStand{Move::Stand};
+using namespace decisions;
 
 struct Case
 {
@@ -35,7 +31,11 @@ struct Case
 };
 
 // The unit-data entries whose frame lists the forms build actions from.
-constexpr int kTaggedEntries[] = {0, 1, 2, 4, 7, 15, 16, 17, 18, 19};
+constexpr std::pair<entries::Frames, int> kTaggedEntries[] = {
+    {entries::kEntry0, 0},   {entries::kEntry1, 1},   {entries::kEntry2, 2},   {entries::kEntry4, 4},
+    {entries::kEntry7, 7},   {entries::kEntry15, 15}, {entries::kEntry16, 16}, {entries::kEntry17, 17},
+    {entries::kEntry18, 18}, {entries::kEntry19, 19},
+};
 
 // Battles with the stance fighters: the roster's headless battle layer, frame lists that tell which unit-data
 // entry an action was built from, the special buff of an attack, the clock, and a HUD with the skill and
@@ -43,20 +43,17 @@ constexpr int kTaggedEntries[] = {0, 1, 2, 4, 7, 15, 16, 17, 18, 19};
 class StanceTest : public RosterTest
 {
 protected:
+    StanceTest() : RosterTest({.searchPath = TAZMEL_TEST_DATA "/roster_stances/"}) {}
+
     void SetUp() override
     {
         RosterTest::SetUp();
         engine::setLogSink([](const std::string&) {});
-        savedPaths = engine::FileUtils::shared().getSearchPaths();
-        // The program's own data folder is tests/roster_stances/data; the units live with the rest in tests/data.
-        const std::filesystem::path tests = std::filesystem::path(TAZMEL_TEST_DATA).parent_path().parent_path();
-        engine::FileUtils::shared().setSearchPaths({(tests / "data" / "roster_stances").string() + "/"});
     }
 
     void TearDown() override
     {
         hud = nullptr;
-        engine::FileUtils::shared().setSearchPaths(savedPaths);
         engine::setLogSink(nullptr);
         RosterTest::TearDown();
         engine::NotificationCenter::shared().purge();
@@ -65,34 +62,12 @@ protected:
     // Every tagged entry gets a frame list that is one pause of `entry` hundredths of a second.
     static void tagEntries(CharacterBase& c)
     {
-        for (int entry : kTaggedEntries)
-            c.*framesOf(entry) = pause(entry);
-    }
-
-    // The entry an action was built from by tagEntries; -1 for none.
-    static int entryOf(const engine::Action* action)
-    {
-        if (const auto* forever = dynamic_cast<const engine::RepeatForever*>(action))
-            action = forever->getInnerAction();
-        const auto* timed = dynamic_cast<const engine::FiniteTimeAction*>(action);
-        return timed ? static_cast<int>(std::lround(timed->getDuration() * 100)) : -1;
-    }
-
-    // The special buff of the fighter's current attack: code and duration in seconds, as a "setBuff" frame gives.
-    static void specialBuff(CharacterBase& c, int code, int seconds = 5)
-    {
-        c.currentAttackType = "cBuff";
-        c.currentAttackRangeY = seconds;
-        c.setBuff(code);
+        for (const auto& [frames, entry] : kTaggedEntries)
+            c.*frames = entryList(entry);
     }
 
     // Whole frames of the simulated clock.
-    static void play(float seconds)
-    {
-        const int frames = static_cast<int>(std::lround(seconds / engine::Director::kFrameSeconds));
-        for (int i = 0; i < frames; ++i)
-            engine::Director::shared().stepLogic();
-    }
+    static void play(float span) { seconds(span); }
 
     // A HUD with the skill-3 and both ultimate buttons, built, for the battle's player fighter `player`.
     void giveHud(CharacterBase* player)
@@ -124,44 +99,6 @@ protected:
     }
 
     engine::Ptr<HudLayer> hud;
-
-private:
-    std::vector<std::string> savedPaths;
-
-    static engine::Ptr<engine::Array> CharacterBase::*framesOf(int entry)
-    {
-        switch (entry) {
-        case 0:
-            return &CharacterBase::idleArray;
-        case 1:
-            return &CharacterBase::walkArray;
-        case 2:
-            return &CharacterBase::hurtArray;
-        case 4:
-            return &CharacterBase::knockDownArray;
-        case 7:
-            return &CharacterBase::nAttackArray;
-        case 15:
-            return &CharacterBase::extraArray1;
-        case 16:
-            return &CharacterBase::extraArray2;
-        case 17:
-            return &CharacterBase::spcAttack1Array;
-        case 18:
-            return &CharacterBase::spcAttack2Array;
-        default:
-            return &CharacterBase::spcAttack3Array;
-        }
-    }
-
-    static engine::Array* pause(int hundredths)
-    {
-        auto* list = engine::create<engine::Array>();
-        auto* record = engine::create<engine::Dictionary>();
-        record->setObject("setDelay", engine::create<engine::String>(std::to_string(hundredths)));
-        list->add(record);
-        return list;
-    }
 };
 
 } // namespace stances_test

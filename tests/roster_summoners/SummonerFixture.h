@@ -102,12 +102,7 @@ namespace summoners_test {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
-constexpr Decision kStand{Move::Stand};
-constexpr Decision kStepBack{Move::StepBack};
-constexpr Decision kNothing{Move::None};
+using namespace decisions;
 
 // One row of a routine's table of cases: the situation, what else holds, and the decision.
 template<class T> struct Case

@@ -7,12 +7,10 @@
 #include "roster/tazmel/TazmelFamily.h"
 #include "roster/tazmel/TazmelMinions.h"
 
-#include "core/FileUtils.h"
 #include "core/Log.h"
 
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,22 +19,12 @@
 class TazmelTest : public RosterTest
 {
 protected:
-    void SetUp() override
-    {
-        RosterTest::SetUp();
-        savedPaths = engine::FileUtils::shared().getSearchPaths();
-        // The unit files live with the other tests' data, beside this program's own folder.
-        const std::filesystem::path tests = std::filesystem::path(TAZMEL_TEST_DATA).parent_path().parent_path();
-        engine::FileUtils::shared().setSearchPaths({(tests / "data" / "roster_tazmel").string()});
-        engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-    }
+    TazmelTest() : RosterTest({.searchPath = TAZMEL_TEST_DATA "/roster_tazmel", .captureLog = true}) {}
 
     void TearDown() override
     {
         hud = nullptr;
         RosterTest::TearDown();
-        engine::setLogSink(nullptr);
-        engine::FileUtils::shared().setSearchPaths(savedPaths);
     }
 
     // The HUD with both ultimate buttons, as the loading screen hands it to the battle.
@@ -115,15 +103,5 @@ protected:
         c.setBuff(code);
     }
 
-    bool logged(const std::string& line) const
-    {
-        for (const std::string& l : logLines)
-            if (l.find(line) != std::string::npos)
-                return true;
-        return false;
-    }
-
     engine::Ptr<HudLayer> hud;
-    std::vector<std::string> logLines;
-    std::vector<std::string> savedPaths;
 };

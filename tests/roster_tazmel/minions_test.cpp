@@ -8,8 +8,8 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
+using namespace decisions;
+
 constexpr Decision kMarch{Move::NoTarget};
 constexpr Decision kStepAway{Move::StepAside};
 

@@ -8,9 +8,8 @@ namespace {
 
 using enum ABType;
 
-constexpr Decision attacks(ABType type) { return {Move::Attack, type}; }
-constexpr Decision kApproach{Move::Approach};
-constexpr Decision kNoTarget{Move::NoTarget};
+using namespace decisions;
+
 constexpr Decision kStepAway{Move::StepAside};
 constexpr Decision kTrap{Move::Attack, GearItem};
 

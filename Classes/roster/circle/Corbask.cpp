@@ -4,6 +4,8 @@
 #include "battle/UnitList.h"
 #include "core/NotificationCenter.h"
 #include "foundation/GameGlobals.h"
+#include "roster/common/FrameEntries.h"
+#include "roster/common/SkillLocks.h"
 #include "roster/companion/FormActions.h"
 
 #include <algorithm>
@@ -13,7 +15,6 @@ namespace {
 
 using enum ABType;
 using enum GearType;
-using companions::Lock;
 
 constexpr const char* kCircle = "CircleMark";
 // He walks to the circle until he is this close to its ground point.
@@ -44,7 +45,7 @@ void Corbask::changeAction()
     isArmored = true;
     formMarker = true;
     isFormActive = true;
-    companions::wear(*this, companions::kSpecial);
+    entries::rebuild(*this, entries::kFormMoves);
     lockOugisButtons();
 }
 
@@ -54,7 +55,7 @@ void Corbask::resumeAction(float dt)
     formMarker = false;
     isFormActive = false;
     unlockOugisButtons();
-    companions::wear(*this, companions::kNormal);
+    entries::rebuild(*this, entries::kOwnMoves);
     // Kept alive until the list is emptied: a removal may free the member.
     std::vector<engine::Ptr<CharacterBase>> members;
     for (const auto& entry : monsterArray)
@@ -63,9 +64,9 @@ void Corbask::resumeAction(float dt)
     for (const auto& member : members)
         removeFromBattle(*member);
     monsterArray.clear();
-    companions::setSkillLocks(*this, Lock::Unlocked, Lock::Keep, Lock::Keep);
+    unlockSkillButtons(*this, {SkillButton::Skill1});
     if (upright(*this))
-        companions::freshIdle(*this);
+        freshIdle(*this);
     Hero::resumeAction(dt);
 }
 
@@ -78,7 +79,7 @@ void Corbask::setActionResume()
 void Corbask::dealloc()
 {
     Hero::dealloc();
-    companions::setSkillLocks(*this, Lock::Unlocked, Lock::Keep, Lock::Keep);
+    unlockSkillButtons(*this, {SkillButton::Skill1});
 }
 
 bool Corbask::isOnCircle() const
@@ -178,10 +179,11 @@ void Corbask::perform()
     if (!t.hasTarget() && !circleKnown && !ritual && notFindFlogHalf())
         findTowerHalf();
     if (t.hasTarget() && mainTarget->isNotMon() && !ritual) {
-        if (t.always().within(Tick::kLaneWindowX, Tick::kLaneWindowY).approach() || !isFreeState())
-            return;
-        t.when(t.s3() && t.targetIsCreep() && t.defending()).use(Skill3) ||
-            t.when(t.s2() && t.targetIsCreep() && t.defending()).use(Skill2) || t.always().use(NAttack);
+        t.inLaneWindow([](Tick& lane) {
+            return lane.when(lane.s3() && lane.targetIsCreep() && lane.defending()).use(Skill3) ||
+                   lane.when(lane.s2() && lane.targetIsCreep() && lane.defending()).use(Skill2) ||
+                   lane.always().use(NAttack);
+        });
         return;
     }
     if (!ritual) {

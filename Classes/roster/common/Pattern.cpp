@@ -23,14 +23,6 @@ bool laneRows(Tick& t)
            t.when(t.s1() && t.targetIsCreep()).use(ABType::Skill1) || t.always().use(ABType::NAttack);
 }
 
-void run(RosterFighter& self, const Opening& opening)
-{
-    Tick t(self);
-    if (t.open(opening))
-        return;
-    if (t.facingFighter() && duel(t))
-        return;
-    t.lane(laneRows);
-}
+void run(RosterFighter& self, const Opening& opening) { runRoutine(self, opening, duel, laneRows); }
 
 } // namespace pattern

@@ -1,6 +1,16 @@
 #include "roster/common/Tick.h"
 
+#include "fighter/HPBar.h"
+
 #include <cmath>
+
+void raiseHpBar(CharacterBase& c, float y)
+{
+    if (HPBar* bar = c.hpBar.get())
+        bar->setPositionY(y);
+}
+
+void lowerHpBar(CharacterBase& c) { raiseHpBar(c, static_cast<float>(c.getHeight())); }
 
 Row& Row::within(float x, float y, Dash dash)
 {
@@ -40,6 +50,18 @@ bool Row::useFacingAsIs(ABType type)
 }
 
 bool Row::approach() { return gate && walked; }
+
+bool Row::stepsAsideInside(float x)
+{
+    if (!gate)
+        return false;
+    if (walked)
+        return true;
+    if (tick.dx() >= x)
+        return false;
+    tick.stepAside();
+    return true;
+}
 
 Tick::Tick(RosterFighter& self) : self(self) { self.lastDecision = {}; }
 
@@ -127,19 +149,32 @@ void Tick::stepAside()
     record(Move::StepAside);
 }
 
-bool Tick::laneTarget(LaneSearch search)
+bool Tick::laysTrap()
 {
-    self.mainTarget = nullptr;
+    if (self.isGear03Ready)
+        self.useGear(GearType::Gear03);
+    return false;
+}
+
+bool Tick::searchLane(LaneSearch search)
+{
     if (search == LaneSearch::TowersOnly || self.notFindFlogHalf())
         self.findTowerHalf();
-    if (!hasTarget()) {
-        self.checkHealingState();
-        record(Move::NoTarget);
-        return false;
-    }
-    if (outside(kLaneWindowX, kLaneWindowY)) {
-        approachTarget(Dash::Walk);
-        return false;
-    }
-    return true;
+    return hasTarget();
+}
+
+void Tick::marchOn()
+{
+    self.checkHealingState();
+    record(Move::NoTarget);
+}
+
+void runRoutine(RosterFighter& self, const Opening& opening, bool (*fighterRows)(Tick&), bool (*laneRows)(Tick&))
+{
+    Tick t(self);
+    if (t.open(opening))
+        return;
+    if (t.facingFighter() && fighterRows(t))
+        return;
+    t.lane(laneRows);
 }

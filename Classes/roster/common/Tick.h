@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 // What one AI tick ended with; the routines leave it on the fighter so that a tick's choice can be read back.
 enum class Move : std::uint8_t
@@ -38,6 +39,18 @@ class Tick;
 // states first, at 0 HP, and a fighter killed in the air must still fall before its death plays.
 inline bool upright(const CharacterBase& c) { return c.state != State::Dead && c.getHP() > 0; }
 
+// A fresh idle at a state's end: a walk for an instant, then idle, so that the idle action current now (often one
+// just rebuilt) starts afresh.
+inline void freshIdle(CharacterBase& c)
+{
+    c.setState(State::Walk);
+    c.idle();
+}
+
+// The HP bar raised to y, over a form that stands taller than the fighter, or back at the fighter's own height.
+void raiseHpBar(CharacterBase& c, float y);
+void lowerHpBar(CharacterBase& c);
+
 // The opening of a routine: the substitution escape, the buy list and the two retreat checks.
 struct Opening
 {
@@ -62,8 +75,6 @@ enum class Dash : std::uint8_t
     Gear,
 };
 
-class Tick;
-
 // One row of a routine's table: a gate, an optional approach window and an action. The first row that acts ends
 // the tick, so each action says whether it did.
 class Row
@@ -80,6 +91,9 @@ public:
     bool approach();
     // Inside |dx| < x the fighter walks straight home instead of attacking (ranged skills keep their distance).
     Row& keepingAway(float x);
+    // A row that only keeps its distance: inside |dx| < x it walks straight home (and so acts); otherwise the
+    // next row is tried.
+    bool stepsAsideInside(float x);
 
 private:
     bool pending() const { return gate && !walked; }
@@ -110,9 +124,22 @@ public:
     // The lane branch: creeps and towers, its own rows tried inside the lane window.
     template<class Rows> void lane(Rows rows, LaneSearch search = LaneSearch::CreepsThenTowers)
     {
-        if (!laneTarget(search))
+        self.mainTarget = nullptr;
+        if (!searchLane(search)) {
+            marchOn();
             return;
-        if (!self.isFreeState())
+        }
+        inLaneWindow(rows);
+    }
+    // The lane's search from the target as it stands: creeps (unless towers only), then towers when no creep
+    // became the target; true when a target stands.
+    bool searchLane(LaneSearch search = LaneSearch::CreepsThenTowers);
+    // Nothing in reach: it stands while healing below full HP, else marches on toward the enemy base.
+    void marchOn();
+    // Walks into the lane window around the target; inside it, and free, the rows.
+    template<class Rows> void inLaneWindow(Rows rows)
+    {
+        if (always().within(kLaneWindowX, kLaneWindowY).approach() || !self.isFreeState())
             return;
         rows(*this);
     }
@@ -124,6 +151,8 @@ public:
     bool retreatIfOutmatched(int by = kOutmatchedBy);
     // The retreat's gate alone: enemy power over own power by more than `by`, not healing, not controlled.
     bool outmatched(int by = kOutmatchedBy) const;
+    // A row that throws the trap gear (gear 3) when it is ready; it never ends the tick.
+    bool laysTrap();
 
     // -- Gate terms ------------------------------------------------------------------------------------------
     bool u1() const { return self.isSkill4Ready && !self.isControlled; }
@@ -165,6 +194,21 @@ public:
     RosterFighter& self;
 
 private:
-    bool laneTarget(LaneSearch search);
     void record(Move move, ABType type = ABType::NAttack) { self.lastDecision = {move, type}; }
 };
+
+// The shape that most routines share: the opening, the fighter rows while an enemy fighter is the target and the
+// fighter is free, then the lane's rows whenever the fighter rows did not act.
+void runRoutine(RosterFighter& self, const Opening& opening, bool (*fighterRows)(Tick&), bool (*laneRows)(Tick&));
+
+// Binds the routine of the form that the name is: `perform()` for the first form's name, the second form's own
+// routine for the second's; another name keeps the routine it has. Called after Hero's loading in `setID`.
+template<class T>
+void bindFormRoutine(T& self, std::string_view name, std::string_view first, std::string_view second,
+                     void (T::*secondRoutine)())
+{
+    if (name == first)
+        self.aiCallback = [&self] { self.perform(); };
+    else if (name == second)
+        self.aiCallback = [&self, secondRoutine] { (self.*secondRoutine)(); };
+}

@@ -1,8 +1,8 @@
 #include "roster/companion/Companions.h"
 
-#include "battle/GameLayer.h"
-#include "fighter/HPBar.h"
-#include "foundation/GameGlobals.h"
+#include "roster/common/FrameEntries.h"
+#include "roster/common/Minions.h"
+#include "roster/common/SkillLocks.h"
 #include "roster/companion/FormActions.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace {
 using enum ABType;
 using enum GearType;
 using enum Dash;
-using companions::Lock;
+using namespace entries;
 
 constexpr Opening kCallerOpening{.escape = false, .buys = {Gear00, Gear04, Gear08}, .defendBase = false};
 // Skill 3 only above half the own HP.
@@ -26,12 +26,6 @@ constexpr float kMarchWithin = 224;
 constexpr float kStrikeX = 48;
 constexpr float kStrikeY = 32;
 
-void placeHpBar(CharacterBase& self, float y)
-{
-    if (HPBar* bar = self.hpBar.get())
-        bar->setPositionY(y);
-}
-
 } // namespace
 
 // -- The fighter ------------------------------------------------------------------------------------------------
@@ -39,27 +33,24 @@ void placeHpBar(CharacterBase& self, float y)
 void CompanionCaller::setID(const std::string& name, Role role, Group group)
 {
     Hero::setID(name, role, group);
-    if (GameLayer* layer = getGameLayer()) {
-        engine::Weak<CompanionCaller> self(this);
-        layer->onHUDInitialized([self] {
-            if (CompanionCaller* fighter = self.get())
-                fighter->tryLockSkillButton();
-        });
-    }
+    queueForHud(
+        *this, [](CharacterBase& self) { static_cast<CompanionCaller&>(self).tryLockSkillButton(); },
+        LateLoad::Skipped);
 }
 
-void CompanionCaller::tryLockSkillButton() { companions::setSkillLocks(*this, Lock::Keep, Lock::Locked, Lock::Locked); }
+void CompanionCaller::tryLockSkillButton() { lockSkillButtons(*this, {SkillButton::Skill2, SkillButton::Skill3}); }
 
 void CompanionCaller::changeAction()
 {
     if (specialState == kCompanionForm) {
         isArmored = false;
-        companions::setSkillLocks(*this, Lock::Locked, Lock::Unlocked, Lock::Unlocked);
-        companions::wear(*this, companions::kSpecial);
-        placeHpBar(*this, kFormHpBarY);
+        lockSkillButtons(*this, {SkillButton::Skill1});
+        unlockSkillButtons(*this, {SkillButton::Skill2, SkillButton::Skill3});
+        rebuild(*this, kFormMoves);
+        raiseHpBar(*this, kFormHpBarY);
         specialState = 0;
     } else if (specialState == kRally) {
-        companions::wearAttack(*this, &CharacterBase::extraArray2);
+        rebuild(*this, attackFrom(kEntry16));
         const SummonList companions = monsterArray; // a skill may change the list
         for (const auto& entry : companions)
             if (CharacterBase* companion = entry.get(); companion && companion->name == companionName())
@@ -72,7 +63,7 @@ void CompanionCaller::changeAction()
 void CompanionCaller::resumeAction(float dt)
 {
     if (companions::takeAttackBonus(*this))
-        companions::wearAttack(*this, &CharacterBase::spcAttack3Array);
+        rebuild(*this, attackFrom(kEntry19));
     companions::freshIdleIfFree(*this);
     Hero::resumeAction(dt);
 }
@@ -84,22 +75,15 @@ void CompanionCaller::setActionResume()
         companions::takeAttackBonus(*this);
     }
     isArmored = true;
-    companions::wear(*this, companions::kNormal);
-    companions::setSkillLocks(*this, Lock::Unlocked, Lock::Locked, Lock::Locked);
-    placeHpBar(*this, static_cast<float>(height));
+    rebuild(*this, kOwnMoves);
+    unlockSkillButtons(*this, {SkillButton::Skill1});
+    lockSkillButtons(*this, {SkillButton::Skill2, SkillButton::Skill3});
+    lowerHpBar(*this);
     companions::freshIdleIfFree(*this);
     specialState = 0;
 }
 
-Hero* CompanionCaller::createClone(int)
-{
-    Hero* companion = makeCompanion();
-    if (!companion)
-        return nullptr;
-    companion->isArmored = true;
-    monsterArray.emplace_back(companion);
-    return companion;
-}
+Hero* CompanionCaller::createClone(int) { return enlisted(*this, makeCompanion()); }
 
 void CompanionCaller::perform()
 {
@@ -139,15 +123,15 @@ void Companion::changeAction()
 {
     // A state renewed while one runs does not add its bonus twice.
     companions::addAttackBonus(*this, kBonus);
-    companions::wear(*this, companions::kSpecial);
+    rebuild(*this, kFormMoves);
     if (state == State::NAttack)
-        companions::freshIdle(*this);
+        freshIdle(*this);
 }
 
 void Companion::resumeAction(float dt)
 {
     if (companions::takeAttackBonus(*this)) {
-        companions::wear(*this, companions::kNormal);
+        rebuild(*this, kOwnMoves);
         companions::freshIdleIfFree(*this);
     }
     Hero::resumeAction(dt);
@@ -166,8 +150,7 @@ void Companion::perform()
     CharacterBase* owner = getMaster();
     // Made without a master (or left by it): it stands.
     if (!owner) {
-        mainTarget = nullptr;
-        idle();
+        standOrphaned(*this, Orphaned::Stays);
         return;
     }
     if (notFindHero(kCompanionReach, MeasureFrom::Master) && notFindFlog(kCompanionReach, MeasureFrom::Master) &&

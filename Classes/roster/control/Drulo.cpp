@@ -37,10 +37,7 @@ bool brastienLaneRows(Tick& t)
 void Drulo::setID(const std::string& newName, Role newRole, Group newGroup)
 {
     Hero::setID(newName, newRole, newGroup);
-    if (newName == "Drulo")
-        aiCallback = [this] { perform(); };
-    else if (newName == "Brastien")
-        aiCallback = [this] { perform_Brastien(); };
+    bindFormRoutine(*this, newName, "Drulo", "Brastien", &Drulo::perform_Brastien);
 }
 
 void Drulo::perform()

@@ -84,7 +84,7 @@ void Pramvold::perform()
     const bool noForm = t.unarmored();
     if (t.facingFighter()) {
         const bool finisher = t.u2() && noForm && targetHPBelow(t, kFinishBelowHP) && !targetCanEscape(t);
-        if (backsOffInside(t, finisher, 32) || t.when(finisher).within(96, 32, Gear).use(Skill5) ||
+        if (t.when(finisher).stepsAsideInside(32) || t.when(finisher).within(96, 32, Gear).use(Skill5) ||
             t.when(t.u1() && t.targetSoft() && noForm).within(48, 16, Gear).use(Skill4) ||
             t.when(t.s3() && t.targetSoft() && noForm && t.noStateCode()).use(Skill3) || t.retreatIfOutmatched() ||
             (t.close() && (t.always().within(96, 32).approach() ||
@@ -141,27 +141,25 @@ void Pelthira::perform()
              .use(t.s3() ? Skill3 : Skill2) ||
          t.retreatIfOutmatched() ||
          (t.close() && (t.when(!noForm).within(8, 8).approach() || t.always().within(48, 32).approach() ||
-                        backsOffInside(t, noForm, 32) || t.when(t.u1() && t.targetSoft() && noForm).use(Skill4) ||
-                        t.when(t.s2() && noForm && t.targetSoft()).use(Skill2) || laysTrap(t) || holdsStance(t) ||
+                        t.when(noForm).stepsAsideInside(32) || t.when(t.u1() && t.targetSoft() && noForm).use(Skill4) ||
+                        t.when(t.s2() && noForm && t.targetSoft()).use(Skill2) || t.laysTrap() || holdsStance(t) ||
                         t.always().use(NAttack)))))
         return;
     // The lane: in its stance it first steers right over its target, then comes the usual window.
     mainTarget = nullptr;
-    if (!searchLane(t)) {
-        marchOn(t);
+    if (!t.searchLane()) {
+        t.marchOn();
         return;
     }
-    if (t.when(!noForm).within(8, 8).approach() ||
-        t.always().within(Tick::kLaneWindowX, Tick::kLaneWindowY).approach() || !isFreeState())
+    if (t.when(!noForm).within(8, 8).approach())
         return;
-    const auto rows = [](Tick& lane) {
+    t.inLaneWindow([](Tick& lane) {
         const bool calm = lane.unarmored();
         const bool defendingFromCreep = lane.targetIsCreep() && lane.defending() && calm;
-        return laysTrap(lane) || lane.when(lane.u1() && defendingFromCreep).use(Skill4) ||
+        return lane.laysTrap() || lane.when(lane.u1() && defendingFromCreep).use(Skill4) ||
                lane.when(lane.s2() && defendingFromCreep).use(Skill2) || holdsStance(lane) ||
                lane.always().use(NAttack);
-    };
-    rows(t);
+    });
 }
 
 void Bravolin::perform()

@@ -2,28 +2,22 @@
 
 #include "roster/form/FormFighters.h"
 
-#include "core/NotificationCenter.h"
+#include "roster/common/Minions.h"
 #include "roster/form/Holds.h"
 
 #include <cstdint>
 
 namespace {
 
-using C = CharacterBase;
-using enum Playback;
+using namespace entries;
 
 constexpr int kFormDEF = 5000;
 constexpr Reach kUsualReach{16, 48}; // the normal attack's reach after every form here
-constexpr std::uint16_t kRebuildFps = 10;
 // The code of the only state whose frame event ends the slow heavy form.
 constexpr int kSlowHeavyCode = 17;
 
 // Giant form: normal attack from entry 19, idle from 16, walk from 18 (both slow).
-constexpr ActionBuildRow kGiantMoves[] = {
-    {&C::spcAttack3Array, &C::nAttackAction, 10, OnceThenIdle},
-    {&C::extraArray2, &C::idleAction, 5, Forever},
-    {&C::spcAttack2Array, &C::walkAction, 5, Forever},
-};
+constexpr ActionBuildRow kGiantMoves[] = {attackFrom(kEntry19), idleFrom(kEntry16), walkFrom(kEntry18, kSlowWalkFps)};
 constexpr FormTable kGiantForm{
     .armored = true,
     .formAttack = true,
@@ -31,7 +25,7 @@ constexpr FormTable kGiantForm{
     .attackValue = 460,
     .formReach = {32, 48},
     .afterReach = kUsualReach,
-    .attackType = &C::spcAttackType3,
+    .attackType = &CharacterBase::spcAttackType3,
     .defBonus = kFormDEF,
     .hpBarY = 108,
     .locksUltimates = true,
@@ -61,12 +55,8 @@ constexpr FormTable kPramvoldForm{
 };
 
 // The slow heavy form also collapses in its own way: the knocked-down action from entry 16.
-constexpr ActionBuildRow kSlowHeavyMoves[] = {
-    {&C::spcAttack1Array, &C::idleAction, 5, Forever},
-    {&C::spcAttack2Array, &C::walkAction, 10, Forever},
-    {&C::spcAttack3Array, &C::nAttackAction, 10, OnceThenIdle},
-    {&C::extraArray2, &C::knockDownAction, 10, OnceThenIdle},
-};
+constexpr ActionBuildRow kSlowHeavyMoves[] = {idleFrom(kEntry17), walkFrom(kEntry18), attackFrom(kEntry19),
+                                              knockDownFrom(kEntry16)};
 constexpr FormTable kSlowHeavyForm{
     .armored = true,
     .formAttack = true,
@@ -81,14 +71,8 @@ constexpr FormTable kSlowHeavyForm{
     .ownActions = kOwnMoves,
 };
 
-constexpr ActionBuildRow kFlightMoves[] = {
-    {&C::spcAttack1Array, &C::idleAction, 5, Forever},
-    {&C::spcAttack2Array, &C::walkAction, 10, Forever},
-};
-constexpr ActionBuildRow kGroundMoves[] = {
-    {&C::idleArray, &C::idleAction, 5, Forever},
-    {&C::walkArray, &C::walkAction, 10, Forever},
-};
+constexpr ActionBuildRow kFlightMoves[] = {idleFrom(kEntry17), walkFrom(kEntry18)};
+constexpr ActionBuildRow kGroundMoves[] = {idleFrom(kEntry0), walkFrom(kEntry1)};
 constexpr FormTable kFlightStance{
     .armored = true,
     .stance = true,
@@ -111,24 +95,6 @@ constexpr FormTable kBravolinForm{
     .formActions = kFormMoves,
     .ownActions = kOwnMoves,
 };
-
-void rebuildOwnKnockDown(CharacterBase& self)
-{
-    self.knockDownAction = self.createAnimation(self.knockDownArray.get(), kRebuildFps, OnceThenIdle);
-}
-
-// Every minion goes at once: it hears no more notifications and leaves its parent.
-void dropMinions(CharacterBase& self)
-{
-    const SummonList minions = self.monsterArray;
-    for (const auto& entry : minions) {
-        if (CharacterBase* minion = entry.get()) {
-            engine::NotificationCenter::shared().removeAllObservers(minion);
-            minion->removeFromParent();
-        }
-    }
-    self.monsterArray.clear();
-}
 
 } // namespace
 
@@ -184,8 +150,8 @@ void Phendrox::resumeAction(float dt)
             state = State::Walk;
             knockDown();
         }
-        rebuildOwnKnockDown(*this);
-        dropMinions(*this);
+        rebuild(*this, kOwnKnockDown);
+        dismissSummons(*this);
     }
     CharacterBase::resumeAction(dt);
 }
@@ -195,7 +161,7 @@ void Phendrox::setActionResume()
     if (specialState != kSlowHeavyCode)
         return;
     if (form.endOnFrameEvent(*this))
-        rebuildOwnKnockDown(*this);
+        rebuild(*this, kOwnKnockDown);
 }
 
 // -- Pelthira: the frame event does not end the stance, only its timer does.

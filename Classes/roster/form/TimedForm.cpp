@@ -1,17 +1,13 @@
 #include "roster/form/TimedForm.h"
 
-#include "fighter/HPBar.h"
 #include "roster/common/Tick.h"
 
 #include <algorithm>
 
 namespace {
 
-void rebuild(CharacterBase& self, std::span<const ActionBuildRow> rows)
-{
-    for (const ActionBuildRow& row : rows)
-        self.*row.action = self.createAnimation((self.*row.frames).get(), row.fps, row.playback);
-}
+using entries::rebuild;
+using entries::setFormWalk;
 
 void setReach(CharacterBase& self, Reach reach)
 {
@@ -29,18 +25,6 @@ void setFlags(CharacterBase& self, const FormTable& table, bool on)
         self.isFormActive = on;
     if (table.stance)
         self.isFlyingForm = on;
-}
-
-void setWalkSpeeds(CharacterBase& self, int speed)
-{
-    self.setWalkSpeed(speed);
-    self.originalWalkSpeed = speed;
-}
-
-void placeHpBar(CharacterBase& self, int y)
-{
-    if (HPBar* bar = self.hpBar.get())
-        bar->setPositionY(static_cast<float>(y));
 }
 
 } // namespace
@@ -77,10 +61,10 @@ bool TimedForm::enter(CharacterBase& self)
     if (table.defBonus != 0)
         self.def += table.defBonus;
     if (table.walkSpeed != 0)
-        setWalkSpeeds(self, table.walkSpeed);
+        setFormWalk(self, table.walkSpeed);
     rebuild(self, table.formActions);
     if (table.hpBarY != 0)
-        placeHpBar(self, table.hpBarY);
+        raiseHpBar(self, static_cast<float>(table.hpBarY));
     if (table.locksUltimates)
         self.lockOugisButtons();
     return true;
@@ -112,10 +96,10 @@ bool TimedForm::leave(CharacterBase& self)
     if (table.defBonus != 0)
         self.resetDefenseValue(table.defBonus);
     if (table.walkSpeed != 0)
-        setWalkSpeeds(self, kNormalWalkSpeed);
+        setFormWalk(self, kNormalWalkSpeed);
     rebuild(self, table.ownActions);
     if (table.hpBarY != 0)
-        placeHpBar(self, self.getHeight());
+        lowerHpBar(self);
     if (table.locksUltimates)
         self.unlockOugisButtons();
     return true;

@@ -2,6 +2,7 @@
 
 #include "battle/ActionRows.h"
 #include "fighter/CharacterBase.h"
+#include "roster/common/FrameEntries.h"
 
 #include <cstdint>
 #include <span>
@@ -25,19 +26,6 @@ struct AttackRecord
 
 inline constexpr AttackRecord kSpecialAttack2{&CharacterBase::spcAttackValue2, &CharacterBase::spcAttackType2,
                                               &CharacterBase::spcAttackRangeX2, &CharacterBase::spcAttackRangeY2};
-
-// The usual swap of a form: its idle, walk and normal attack from entries 17, 18 and 19, and back to the own ones
-// from entries 0, 1 and 7.
-inline constexpr ActionBuildRow kFormMoves[] = {
-    {&CharacterBase::spcAttack1Array, &CharacterBase::idleAction, 5, Playback::Forever},
-    {&CharacterBase::spcAttack2Array, &CharacterBase::walkAction, 10, Playback::Forever},
-    {&CharacterBase::spcAttack3Array, &CharacterBase::nAttackAction, 10, Playback::OnceThenIdle},
-};
-inline constexpr ActionBuildRow kOwnMoves[] = {
-    {&CharacterBase::idleArray, &CharacterBase::idleAction, 5, Playback::Forever},
-    {&CharacterBase::walkArray, &CharacterBase::walkAction, 10, Playback::Forever},
-    {&CharacterBase::nAttackArray, &CharacterBase::nAttackAction, 10, Playback::OnceThenIdle},
-};
 
 // How a form changes the normal attack's value.
 enum class FormAttack : std::uint8_t

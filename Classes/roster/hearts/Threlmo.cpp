@@ -3,7 +3,7 @@
 #include "battle/GameLayer.h"
 #include "foundation/ActionHelpers.h"
 #include "foundation/GameGlobals.h"
-#include "roster/companion/FormActions.h"
+#include "roster/common/Minions.h"
 #include "scene/Sprite.h"
 
 #include <algorithm>
@@ -111,7 +111,7 @@ Hero* Threlmo::createClone(int)
 {
     const char* missing = nullptr;
     for (const char* maskName : kMasks)
-        if (!missing && !companions::hasSummon(*this, maskName))
+        if (!missing && !hasSummonNamed(*this, maskName))
             missing = maskName;
     const auto isMask = [](const auto& entry) {
         return entry && std::find(std::begin(kMasks), std::end(kMasks), entry->name) != std::end(kMasks);
@@ -119,11 +119,9 @@ Hero* Threlmo::createClone(int)
     const auto masksBefore = std::count_if(monsterArray.begin(), monsterArray.end(), isMask);
     if (specialStateCount <= 0 || !missing)
         return nullptr;
-    Hero* mask = createFeldrimHero<Mask>(missing);
+    Hero* mask = enlisted(*this, createFeldrimHero<Mask>(missing));
     if (!mask)
         return nullptr;
-    mask->isArmored = true;
-    monsterArray.emplace_back(mask);
     --specialStateCount;
     showHearts();
     if (specialStateCount == 0 || masksBefore >= 2)
@@ -154,29 +152,19 @@ void Threlmo::perform()
 
     if (t.open(kThrelmoOpening))
         return;
-    const bool canMask = companions::countSummons(*this) < kMostSummonsForMask && specialStateCount >= 1;
-    // Skill 2's row lays a trap first when the trap gear is ready.
-    const auto trapThenSkill2 = [this, &t] {
-        if (isGear03Ready)
-            useGear(Gear03);
-        return t.always().use(Skill2);
-    };
+    const bool canMask = countSummons(*this) < kMostSummonsForMask && specialStateCount >= 1;
     if (t.facingFighter() &&
         (t.when(t.s3()).use(Skill3) || t.when(t.u1() && canMask).useFacingAsIs(Skill4) ||
-         t.when(t.s2()).within(96, 32).approach() || (t.s2() && trapThenSkill2()) ||
+         t.when(t.s2()).within(96, 32).approach() || (t.s2() && (t.laysTrap() || t.always().use(Skill2))) ||
          t.retreatIfOutmatched(kOutmatchedBy) || (t.close() && t.always().within(32, 32).use(NAttack))))
         return;
 
-    if (notFindFlogHalf())
-        findTowerHalf();
-    if (!t.hasTarget()) {
-        checkHealingState();
-        lastDecision = {Move::NoTarget};
+    if (!t.searchLane()) {
+        t.marchOn();
         return;
     }
-    if (t.always().within(Tick::kLaneWindowX, Tick::kLaneWindowY).approach() || !isFreeState())
-        return;
-    t.when(t.u1() && !canMask).use(Skill4) || t.always().use(NAttack);
+    t.inLaneWindow(
+        [canMask](Tick& lane) { return lane.when(lane.u1() && !canMask).use(Skill4) || lane.always().use(NAttack); });
 }
 
 // -- Mask -----------------------------------------------------------------------------------------------------------
@@ -193,8 +181,7 @@ void Mask::perform()
     Tick t(*this);
     // Made without a master (or left by it): it stands.
     if (!getMaster()) {
-        mainTarget = nullptr;
-        idle();
+        standOrphaned(*this, Orphaned::Stays);
         return;
     }
     constexpr auto kSelf = MeasureFrom::Self;

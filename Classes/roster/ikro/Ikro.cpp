@@ -1,9 +1,6 @@
 #include "roster/ikro/Ikro.h"
 
-#include "battle/GameLayer.h"
-#include "foundation/GameGlobals.h"
-#include "hud/ActionButton.h"
-#include "hud/HudLayer.h"
+#include "roster/common/SkillLocks.h"
 
 namespace {
 
@@ -31,11 +28,12 @@ bool ultimateOn(Tick& t, bool ready, unsigned from)
     return ready && t.targetSoft() && t.targetUnarmored() && t.targetSteady() && gate(t) >= from;
 }
 
+// The first form takes on fighters only in close range.
 bool firstFormRows(Tick& t)
 {
-    return t.when(t.s1() && gate(t) <= kSkill1UpToGate).use(Skill1) || t.retreatIfOutmatched() ||
-           t.always().within(48, 32).approach() || t.when(ultimateOn(t, t.u1(), 1)).use(Skill4) ||
-           t.when(t.s2()).use(Skill2) || t.always().use(NAttack);
+    return t.close() && (t.when(t.s1() && gate(t) <= kSkill1UpToGate).use(Skill1) || t.retreatIfOutmatched() ||
+                         t.always().within(48, 32).approach() || t.when(ultimateOn(t, t.u1(), 1)).use(Skill4) ||
+                         t.when(t.s2()).use(Skill2) || t.always().use(NAttack));
 }
 
 bool firstFormLane(Tick& t) { return t.when(t.s2() && t.targetIsCreep()).use(Skill2) || t.always().use(NAttack); }
@@ -62,37 +60,15 @@ bool secondFormLane(Tick& t)
 void Ikro::setID(const std::string& newName, Role newRole, Group newGroup)
 {
     Hero::setID(newName, newRole, newGroup);
-    if (newName == "Ikro")
-        aiCallback = [this] { perform(); };
-    else if (newName == "RockIkro")
-        aiCallback = [this] { perform_RockIkro(); };
-    GameLayer* battle = getGameLayer();
-    if (!battle)
-        return;
-    if (battle->isHUDInit()) {
-        tryLockSkillButton();
-    } else {
-        engine::Weak<Ikro> self(this);
-        battle->onHUDInitialized([self] {
-            if (Ikro* ikro = self.get())
-                ikro->tryLockSkillButton();
-        });
-    }
+    bindFormRoutine(*this, newName, "Ikro", "RockIkro", &Ikro::perform_RockIkro);
+    queueForHud(
+        *this, [](CharacterBase& self) { static_cast<Ikro&>(self).tryLockSkillButton(); }, LateLoad::LockedAtOnce);
 }
 
 void Ikro::tryLockSkillButton()
 {
-    if (gateLevel >= kFormGate)
-        return;
-    if (ActionButton* skill3 = playersSkill3Button())
-        skill3->setLock();
-}
-
-ActionButton* Ikro::playersSkill3Button() const
-{
-    GameLayer* battle = isPlayer() ? getGameLayer() : nullptr;
-    HudLayer* hud = battle ? battle->getHudLayer() : nullptr;
-    return hud ? hud->skill3Button.get() : nullptr;
+    if (gateLevel < kFormGate)
+        lockSkillButtons(*this, {SkillButton::Skill3});
 }
 
 void Ikro::changeHPbar()
@@ -111,22 +87,6 @@ void Ikro::changeHPbar()
 
 bool Ikro::isEnableSkill05() { return gateLevel >= kFormGate; }
 
-void Ikro::perform()
-{
-    Tick t(*this);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && t.close() && firstFormRows(t))
-        return;
-    t.lane(firstFormLane);
-}
+void Ikro::perform() { runRoutine(*this, kOpening, firstFormRows, firstFormLane); }
 
-void Ikro::perform_RockIkro()
-{
-    Tick t(*this);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && secondFormRows(t))
-        return;
-    t.lane(secondFormLane);
-}
+void Ikro::perform_RockIkro() { runRoutine(*this, kOpening, secondFormRows, secondFormLane); }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-class ActionButton;
 namespace engine {
 class Sprite;
 }
@@ -43,8 +42,6 @@ public:
     void perform_RockIkro();
     // The player's skill-3 button is locked below the third gate.
     void tryLockSkillButton();
-    // The HUD's skill-3 button when this is the player's fighter; null otherwise.
-    ActionButton* playersSkill3Button() const;
 
     std::uint8_t gateLevel = 0;              // 0 to kTopGate; survives forms and rebirths
     engine::Weak<engine::Sprite> gateSprite; // "Bamen_Effect_{:02d}" of gate level - 1, while a gate is open

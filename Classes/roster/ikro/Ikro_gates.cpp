@@ -11,8 +11,8 @@
 #include "core/NotificationCenter.h"
 #include "fighter/Effect.h"
 #include "foundation/ActionHelpers.h"
-#include "hud/ActionButton.h"
-#include "roster/kestrovan/FrameEntries.h"
+#include "roster/common/FrameEntries.h"
+#include "roster/common/SkillLocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +20,6 @@
 namespace {
 
 using namespace entries;
-using enum Playback;
 
 // What a gate does besides its raises.
 enum class GateStep : std::uint8_t
@@ -94,12 +93,11 @@ void openStep(Ikro& k, GateStep step)
         if (!k.skillBuffEffect)
             k.setBuffEffect(kFormEffect);
         k.setTransform();
-        if (ActionButton* skill3 = k.playersSkill3Button())
-            skill3->unLock();
+        unlockSkillButtons(k, {SkillButton::Skill3});
         k.unlockSkill5Button();
         break;
     case GateStep::Haste:
-        rebuild(k, {kEntry17, &CharacterBase::walkAction, 10, Forever});
+        rebuild(k, walkFrom(kEntry17));
         setFormWalk(k, kFastWalkSpeed);
         break;
     }
@@ -119,15 +117,14 @@ void closeStep(Ikro& k, GateStep step)
         // The dead observe no hits: the new form's loading observed them again, and the rebirth will.
         if (k.state == State::Dead)
             engine::NotificationCenter::shared().removeObserver(&k, kAcceptAttackNotice);
-        if (ActionButton* skill3 = k.playersSkill3Button())
-            skill3->setLock();
+        lockSkillButtons(k, {SkillButton::Skill3});
         if (Effect* effect = k.skillBuffEffect.get())
             effect->removeFromParent();
         k.skillBuffEffect.reset();
         break;
     case GateStep::Haste:
         setFormWalk(k, kNormalWalkSpeed);
-        rebuild(k, {kEntry1, &CharacterBase::walkAction, 10, Forever});
+        rebuild(k, walkFrom(kEntry1));
         break;
     }
 }

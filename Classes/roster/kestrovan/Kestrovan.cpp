@@ -60,28 +60,9 @@ bool secondFormLane(Tick& t)
 void Kestrovan::setID(const std::string& newName, Role newRole, Group newGroup)
 {
     Hero::setID(newName, newRole, newGroup);
-    if (newName == "Kestrovan")
-        aiCallback = [this] { perform(); };
-    else if (newName == "ImmortalKestrovan")
-        aiCallback = [this] { perform_KestrovanImmortal(); };
+    bindFormRoutine(*this, newName, "Kestrovan", "ImmortalKestrovan", &Kestrovan::perform_KestrovanImmortal);
 }
 
-void Kestrovan::perform()
-{
-    Tick t(*this);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && firstFormRows(t))
-        return;
-    t.lane(firstFormLane);
-}
+void Kestrovan::perform() { runRoutine(*this, kOpening, firstFormRows, firstFormLane); }
 
-void Kestrovan::perform_KestrovanImmortal()
-{
-    Tick t(*this);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && secondFormRows(t))
-        return;
-    t.lane(secondFormLane);
-}
+void Kestrovan::perform_KestrovanImmortal() { runRoutine(*this, kOpening, secondFormRows, secondFormLane); }

@@ -9,16 +9,14 @@
 
 #include "roster/kestrovan/Kestrovan.h"
 
-#include "core/NotificationCenter.h"
-#include "roster/kestrovan/FrameEntries.h"
+#include "roster/common/FrameEntries.h"
+#include "roster/common/Minions.h"
 
 #include <string_view>
 
 namespace {
 
 using namespace entries;
-using C = CharacterBase;
-using enum Playback;
 
 constexpr int kMarkCode = 17;
 constexpr int kStanceCode = 18;
@@ -26,7 +24,6 @@ constexpr int kStanceDEF = 5000;
 // The normal attack's reach after a stance; it stays so.
 constexpr int kReachAfterX = 16;
 constexpr int kReachAfterY = 48;
-constexpr std::uint16_t kFps = 10;
 
 // One form's states.
 struct KestrovanForm
@@ -50,9 +47,7 @@ struct KestrovanForm
 constexpr KestrovanForm kForms[] = {
     {.name = "Kestrovan",
      .markHurt = kEntry15,
-     .stanceActions = {{kEntry17, &C::idleAction, 5, Forever},
-                       {kEntry18, &C::walkAction, 10, Forever},
-                       {kEntry19, &C::nAttackAction, 10, OnceThenIdle}},
+     .stanceActions = {idleFrom(kEntry17), walkFrom(kEntry18), attackFrom(kEntry19)},
      .stanceKnockDown = kEntry16,
      .walkSpeed = kFastWalkSpeed,
      .attackValue = 560,
@@ -62,9 +57,7 @@ constexpr KestrovanForm kForms[] = {
      .timedEndGivesAllBack = false},
     {.name = "ImmortalKestrovan",
      .markHurt = kEntry17,
-     .stanceActions = {{kEntry16, &C::idleAction, 5, Forever},
-                       {kEntry19, &C::walkAction, 10, Forever},
-                       {kEntry18, &C::nAttackAction, 10, OnceThenIdle}},
+     .stanceActions = {idleFrom(kEntry16), walkFrom(kEntry19), attackFrom(kEntry18)},
      .stanceKnockDown = nullptr,
      .walkSpeed = kSlowWalkSpeed,
      .attackValue = 1160,
@@ -84,7 +77,7 @@ bool inStance(const Kestrovan& k) { return k.isFormActive; }
 void enterMark(Kestrovan& k, const KestrovanForm& form)
 {
     k.formMarker = true;
-    rebuild(k, {form.markHurt, &C::hurtAction, kFps, OnceThenIdle});
+    rebuild(k, hurtFrom(form.markHurt));
     k.revealHiddenEnemies();
 }
 
@@ -106,7 +99,7 @@ void enterStance(Kestrovan& k, const KestrovanForm& form)
     }
     rebuild(k, form.stanceActions);
     if (form.stanceKnockDown)
-        rebuild(k, {form.stanceKnockDown, &C::knockDownAction, kFps, OnceThenIdle});
+        rebuild(k, knockDownFrom(form.stanceKnockDown));
     setFormWalk(k, form.walkSpeed);
     k.setNAttackValue(form.attackValue);
     if (form.lendsSpecial3) {
@@ -126,7 +119,7 @@ void enterStance(Kestrovan& k, const KestrovanForm& form)
 // stays 16 by 48.
 void giveBack(Kestrovan& k, const KestrovanForm& form, bool stanceRan)
 {
-    rebuild(k, kOwnActions);
+    rebuild(k, kOwnMoves);
     k.isFormActive = false;
     k.unlockOugisButtons();
     setFormWalk(k, kNormalWalkSpeed);
@@ -150,21 +143,10 @@ void fallOutOfStance(Kestrovan& k, const KestrovanForm& form)
 {
     if (upright(k) && k.specialState == kStanceCode) {
         k.state = State::Walk;
-        rebuild(k, {form.endKnockDown, &C::knockDownAction, kFps, OnceThenIdle});
+        rebuild(k, knockDownFrom(form.endKnockDown));
         k.knockDown();
     }
     rebuild(k, kOwnKnockDown);
-}
-
-void dropSummons(Kestrovan& k)
-{
-    const SummonList summons = k.monsterArray;
-    k.monsterArray.clear();
-    for (const auto& entry : summons)
-        if (CharacterBase* summon = entry.get()) {
-            engine::NotificationCenter::shared().removeAllObservers(summon);
-            summon->removeFromParent();
-        }
 }
 
 void enter(Kestrovan& k, const KestrovanForm& form)
@@ -183,7 +165,7 @@ void timedEnd(Kestrovan& k, const KestrovanForm& form)
     if (form.timedEndGivesAllBack) {
         giveBack(k, form, stanceRan);
         k.hasGear04 = false; // the DEF-piercing flag
-        dropSummons(k);
+        dismissSummons(k);
     } else {
         endMark(k);
         if (stanceRan)

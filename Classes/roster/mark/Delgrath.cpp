@@ -1,12 +1,10 @@
 #include "roster/mark/Delgrath.h"
 
-#include "battle/GameLayer.h"
 #include "fighter/Names.h"
 #include "foundation/ActionHelpers.h"
 #include "foundation/GameGlobals.h"
 #include "hud/ActionButton.h"
-#include "hud/HudLayer.h"
-#include "roster/form/FormRows.h"
+#include "roster/common/SkillLocks.h"
 
 #include <cstdint>
 #include <limits>
@@ -15,7 +13,7 @@ namespace {
 
 using enum ABType;
 using enum GearType;
-using C = CharacterBase;
+using namespace entries;
 
 constexpr Names kMarkNames = {"QuelvastMark", "QuelvastMark2"};
 // At less HP than this share it flees to a mark behind it.
@@ -23,7 +21,6 @@ constexpr float kFleeBelow = 0.3f;
 // A normal attack of at most this value closes in to 32 points first; a stronger one hits from afar.
 constexpr unsigned kShortAttackUpTo = 259;
 constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
-constexpr std::uint16_t kRebuildFps = 10;
 // The skill-1 button's face while the second stage is armed.
 constexpr const char* kSecondStageFrame = "Delgrath_skill1_1.png";
 // The second stage is armed while the button counts at most this many presses.
@@ -34,7 +31,7 @@ constexpr int kReachX = 16;
 constexpr int kReachY = 48;
 // The code-18 mode: a normal attack 200 stronger from entry 19, at the usual reach. The timed end gives the own
 // attack action and the usual reach back whatever ran; only the +200 is taken back, and only when it was given.
-constexpr ActionBuildRow kStrongMoves[] = {{&C::spcAttack3Array, &C::nAttackAction, 10, Playback::OnceThenIdle}};
+constexpr ActionBuildRow kStrongMoves[] = {attackFrom(kEntry19)};
 constexpr FormTable kStrongAttack{
     .attack = FormAttack::Raised,
     .attackValue = 200,
@@ -77,11 +74,7 @@ constexpr Opening kDelgrath{.escape = true, .buys = {Gear06, Gear05, Gear02}, .b
 // The player's skill-1 button takes a second press: its second-stage face, and one more press allowed.
 void armSecondPress(const CharacterBase& self)
 {
-    if (!self.isPlayer())
-        return;
-    GameLayer* layer = getGameLayer();
-    HudLayer* hud = layer ? layer->getHudLayer() : nullptr;
-    ActionButton* button = hud ? hud->skill1Button.get() : nullptr;
+    ActionButton* button = playersButton(self, SkillButton::Skill1);
     if (!button)
         return;
     if (engine::SpriteFrame* face = getSpriteFrame(kSecondStageFrame))
@@ -114,10 +107,8 @@ void Delgrath::perform()
 
     // The lane: creeps, then towers; with neither in reach, a mark ahead or the march on.
     mainTarget = nullptr;
-    if (searchLane(t)) {
-        if (t.always().within(32, 32).approach() || !isFreeState())
-            return;
-        laneRows(t);
+    if (t.searchLane()) {
+        t.inLaneWindow(laneRows);
         return;
     }
     lastDecision = {Move::NoTarget};
@@ -135,7 +126,7 @@ void Delgrath::changeAction()
 {
     switch (specialState) {
     case kSecondStageCode:
-        skill1Action = createAnimation(spcAttack1Array.get(), kRebuildFps, Playback::OnceThenIdle);
+        rebuild(*this, skill1From(kEntry17));
         armSecondPress(*this);
         break;
     case kStrongAttackCode:
@@ -150,7 +141,7 @@ void Delgrath::resumeAction(float dt)
 {
     // The timer also runs after a code-17 mode for two of its names: only a +200 that was given is taken off.
     strongAttack.leave(*this);
-    nAttackAction = createAnimation(nAttackArray.get(), kRebuildFps, Playback::OnceThenIdle);
+    rebuild(*this, attackFrom(kEntry7));
     nAttackRangeX = kReachX;
     nAttackRangeY = kReachY;
     markPoint = engine::Vec2();
@@ -160,6 +151,6 @@ void Delgrath::resumeAction(float dt)
 
 void Delgrath::setActionResume()
 {
-    skill1Action = createAnimation(skill1Array.get(), kRebuildFps, Playback::OnceThenIdle);
+    rebuild(*this, skill1From(kEntry8));
     specialState = 0;
 }

@@ -2,7 +2,8 @@
 
 #include "battle/GameLayer.h"
 #include "foundation/GameGlobals.h"
-#include "roster/path/MinionTick.h"
+#include "roster/common/MinionTick.h"
+#include "roster/common/Minions.h"
 
 #include <string>
 
@@ -60,14 +61,6 @@ constexpr float kObreltKeepOff = 64;
 constexpr float kObreltEdge = 64;
 constexpr float kObreltFarEdge = 2976;
 
-bool listsBody(CharacterBase& maker, const char* body)
-{
-    for (const auto& entry : maker.getMonsterArray())
-        if (entry && entry->name == body)
-            return true;
-    return false;
-}
-
 // Another TulvessaPath that still serves the same maker.
 bool anotherPathServes(const CharacterBase& maker, const TulvessaPath& leaving)
 {
@@ -104,7 +97,7 @@ void TulvessaPath::perform()
     if (t.walkInto(256, 16) || t.walkInto(32, 32) || !isFreeState())
         return;
     for (const SummonSkill& row : kSummonSkills) {
-        if (!(this->*row.ready) || listsBody(*this, row.body))
+        if (!(this->*row.ready) || hasSummonNamed(*this, row.body))
             continue;
         if (row.turns)
             t.turnAndAttack(row.skill);
@@ -121,12 +114,7 @@ Hero* TulvessaPath::createClone(int value)
     for (const BodyRow& row : kBodies) {
         if (row.value != value)
             continue;
-        Hero* body = row.make(*this, row.name);
-        if (!body)
-            return nullptr;
-        monsterArray.emplace_back(body);
-        body->isArmored = true;
-        return body;
+        return enlisted(*this, row.make(*this, row.name));
     }
     return nullptr;
 }

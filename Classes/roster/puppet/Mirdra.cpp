@@ -1,7 +1,9 @@
 // Mirdra and her puppet Parents: her hooks and routine, and the puppet's chasing form and its routine at her side.
 
+#include "roster/common/FrameEntries.h"
+#include "roster/common/Minions.h"
+#include "roster/common/SkillLocks.h"
 #include "roster/puppet/PuppetTick.h"
-#include "roster/puppet/SkillLocks.h"
 
 #include "battle/GameLayer.h"
 #include "battle/UnitList.h"
@@ -45,7 +47,8 @@ bool hasAllyNear(const CharacterBase& self)
 void Mirdra::setID(const std::string& name, Role role, Group group)
 {
     Hero::setID(name, role, group);
-    queueForHud(*this, [](CharacterBase& self) { static_cast<Mirdra&>(self).tryLockSkillButton(); });
+    queueForHud(
+        *this, [](CharacterBase& self) { static_cast<Mirdra&>(self).tryLockSkillButton(); }, LateLoad::Skipped);
 }
 
 void Mirdra::tryLockSkillButton() { lockSkillButtons(*this, {SkillButton::Skill2, SkillButton::Skill3}); }
@@ -64,22 +67,14 @@ void Mirdra::setActionResume()
     specialState = 0;
 }
 
-Hero* Mirdra::createClone(int)
-{
-    Hero* puppet = createFeldrimHero<Parents>(kPuppet);
-    if (!puppet)
-        return nullptr;
-    puppet->isArmored = true;
-    monsterArray.emplace_back(puppet);
-    return puppet;
-}
+Hero* Mirdra::createClone(int) { return enlisted(*this, createFeldrimHero<Parents>(kPuppet)); }
 
 void Mirdra::perform()
 {
     Tick t(*this);
     if (t.open(kOpening))
         return;
-    const bool puppet = hasMinionNamed(*this, kPuppet);
+    const bool puppet = hasSummonNamed(*this, kPuppet);
     const bool controlled = isControlled;
     const bool healing = healBuffTime != 0;
     if (t.facingFighter() &&
@@ -101,7 +96,6 @@ void Mirdra::perform()
 
 namespace {
 
-constexpr std::uint16_t kFps = 10;
 // Outside its form the puppet keeps this near her, horizontally.
 constexpr float kSideBySide = 9;
 constexpr int kFighterReach = 256;
@@ -123,8 +117,7 @@ void Parents::changeAction()
     isFormActive = true;
     nAttackRangeX = kReachX;
     nAttackRangeY = kReachY;
-    setWalkAction(createAnimation(spcAttack1Array, kFps, Playback::Forever));
-    setNAttackAction(createAnimation(spcAttack2Array, kFps, Playback::OnceThenIdle));
+    entries::rebuild(*this, {entries::walkFrom(entries::kEntry17), entries::attackFrom(entries::kEntry18)});
     setWalkSpeed(kFormWalkSpeed);
     if (CharacterBase* master = getMaster())
         lockSkillButtons(*master, {SkillButton::Skill2});
@@ -145,10 +138,8 @@ void Parents::setActionResume()
     isFormActive = false;
     nAttackRangeX = kReachX;
     nAttackRangeY = kReachY;
-    setWalkAction(createAnimation(walkArray, kFps, Playback::Forever));
-    setNAttackAction(createAnimation(nAttackArray, kFps, Playback::OnceThenIdle));
-    setWalkSpeed(kNormalWalkSpeed);
-    originalWalkSpeed = kNormalWalkSpeed;
+    entries::rebuild(*this, {entries::walkFrom(entries::kEntry1), entries::attackFrom(entries::kEntry7)});
+    entries::setFormWalk(*this, kNormalWalkSpeed);
     if (CharacterBase* master = getMaster())
         unlockSkillButtons(*master, {SkillButton::Skill2});
 }

@@ -12,8 +12,8 @@
 // the master's button locks follow the puppet's life. A puppet whose master is gone stands idle and leaves.
 //
 // Sources: Puppets.cpp (the seven follow-the-master puppets), Puppeteers.cpp (Pellidor and Mendrel), Mirdra.cpp
-// (Mirdra and her guarding puppet Parents), PuppetTick.cpp (the minions' vocabulary), SkillLocks.cpp (the player's
-// skill-button locks).
+// (Mirdra and her guarding puppet Parents), PuppetTick.cpp (the minions' vocabulary); the player's skill-button
+// locks are the roster's common ones (common/SkillLocks).
 
 // What a minion's tick ended with; left on the minion so that a tick's choice can be read back.
 enum class Step : std::uint8_t
@@ -60,8 +60,6 @@ enum class Farewell : std::uint8_t
 // Runs a follow-the-master routine for one tick; says its farewell to the master, if there still is one.
 void runPuppet(Minion& puppet, PuppetRoutine routine);
 void sayFarewell(CharacterBase& puppet, Farewell farewell);
-// Whether a member of that name stands in the owner's summon list.
-bool hasMinionNamed(CharacterBase& owner, std::string_view name);
 
 // A follow-the-master puppet: its routine and what its removal tells the master.
 template<PuppetRoutine routine, Farewell farewell> class Puppet : public Minion

@@ -1,5 +1,7 @@
 #include "roster/puppet/PuppetTick.h"
 
+#include "roster/common/Minions.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -26,12 +28,9 @@ bool PuppetTick::orphaned()
 {
     if (boss)
         return false;
-    self.mainTarget = nullptr;
-    self.idle();
     record(Step::Stand);
     // A puppet the factory made as a fighter of its own has no master to lose and stays.
-    if (self.isFeldrim())
-        self.dealloc();
+    standOrphaned(self, self.isFeldrim() ? Orphaned::Leaves : Orphaned::Stays);
     return true;
 }
 

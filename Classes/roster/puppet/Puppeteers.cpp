@@ -1,8 +1,9 @@
 // Pellidor and Mendrel: one puppeteer, two trios of puppets. The hooks that make the puppets and lock the player's
 // buttons, and the routine that makes each puppet again as soon as the last one is gone.
 
+#include "roster/common/Minions.h"
+#include "roster/common/SkillLocks.h"
 #include "roster/puppet/PuppetFighters.h"
-#include "roster/puppet/SkillLocks.h"
 
 #include <string_view>
 
@@ -66,9 +67,9 @@ struct Census
 
 Census census(CharacterBase& self, const PuppetTrio& trio)
 {
-    return {.skill1 = hasMinionNamed(self, trio.skill1.name),
-            .ultimate1 = hasMinionNamed(self, trio.ultimate1.name),
-            .ultimate2 = hasMinionNamed(self, trio.ultimate2.name)};
+    return {.skill1 = hasSummonNamed(self, trio.skill1.name),
+            .ultimate1 = hasSummonNamed(self, trio.ultimate1.name),
+            .ultimate2 = hasSummonNamed(self, trio.ultimate2.name)};
 }
 
 } // namespace
@@ -80,7 +81,8 @@ Mendrel::Mendrel() : Puppeteer(kMendrelPuppets) {}
 void Puppeteer::setID(const std::string& name, Role role, Group group)
 {
     Hero::setID(name, role, group);
-    queueForHud(*this, [](CharacterBase& self) { static_cast<Puppeteer&>(self).tryLockSkillButton(); });
+    queueForHud(
+        *this, [](CharacterBase& self) { static_cast<Puppeteer&>(self).tryLockSkillButton(); }, LateLoad::Skipped);
 }
 
 void Puppeteer::tryLockSkillButton() { lockSkillButtons(*this, {SkillButton::Skill2}); }
@@ -121,9 +123,7 @@ Hero* Puppeteer::createClone(int value)
         lockSkill4Button();
     else if (row->locks == PuppetTrio::Lock::Second)
         lockSkill5Button();
-    puppet->isArmored = true;
-    monsterArray.emplace_back(puppet);
-    return puppet;
+    return enlisted(*this, puppet);
 }
 
 void Puppeteer::perform()

@@ -134,14 +134,6 @@ void runPuppet(Minion& puppet, PuppetRoutine routine)
     }
 }
 
-bool hasMinionNamed(CharacterBase& owner, std::string_view name)
-{
-    for (const auto& entry : owner.getMonsterArray())
-        if (const CharacterBase* member = entry.get(); member && member->name == name)
-            return true;
-    return false;
-}
-
 void sayFarewell(CharacterBase& puppet, Farewell farewell)
 {
     // A master that has left hears nothing.

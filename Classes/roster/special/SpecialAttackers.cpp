@@ -4,7 +4,7 @@
 
 namespace {
 
-using Self = CharacterBase;
+using namespace entries;
 using namespace swap;
 
 constexpr SwapFormValues kVemroForm{.attack = 1960, .reachX = 16, .walkSpeed = kFastWalkSpeed};
@@ -12,11 +12,11 @@ constexpr SwapFormValues kDravenorForm{.attack = 660, .reachX = 32, .walkSpeed =
 
 } // namespace
 
-void SpecialAttackFighter::changeAction() { rebuild(*this, {attackFrom(&Self::spcAttack1Array)}); }
+void SpecialAttackFighter::changeAction() { rebuild(*this, {attackFrom(kEntry17)}); }
 
 void SpecialAttackFighter::resumeAction(float dt)
 {
-    rebuild(*this, {attackFrom(&Self::nAttackArray)});
+    rebuild(*this, {attackFrom(kEntry7)});
     RosterFighter::resumeAction(dt);
 }
 
@@ -27,9 +27,8 @@ void SwapFormFighter::changeAction()
     setNAttackValue(values.attack);
     setReach(*this, values.reachX);
     isFormActive = true;
-    rebuild(*this,
-            {idleFrom(&Self::spcAttack1Array), walkFrom(&Self::spcAttack2Array), attackFrom(&Self::spcAttack3Array)});
-    setSpeeds(*this, values.walkSpeed);
+    rebuild(*this, kFormMoves);
+    setFormWalk(*this, values.walkSpeed);
     lockOugisButtons();
 }
 
@@ -38,8 +37,8 @@ void SwapFormFighter::leaveForm()
     setNAttackValue(takeSaved(*this, getNAttackValue()));
     setReach(*this, kPlainReachX);
     isFormActive = false;
-    rebuild(*this, {idleFrom(&Self::idleArray), walkFrom(&Self::walkArray), attackFrom(&Self::nAttackArray)});
-    setSpeeds(*this, kNormalWalkSpeed);
+    rebuild(*this, kOwnMoves);
+    setFormWalk(*this, kNormalWalkSpeed);
     unlockOugisButtons();
 }
 
@@ -56,7 +55,8 @@ void SwapFormFighter::resumeAction(float dt)
 {
     if (specialState != 0) {
         leaveForm();
-        freshIdle(*this);
+        if (upright(*this))
+            freshIdle(*this);
     }
     RosterFighter::resumeAction(dt);
 }

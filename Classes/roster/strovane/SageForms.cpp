@@ -35,35 +35,22 @@ bool laneRows(Tick& t)
            t.when(t.s1() && t.targetIsCreep()).use(Skill1) || t.always().use(NAttack);
 }
 
-void run(RosterFighter& self, bool (*rows)(Tick&))
-{
-    Tick t(self);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && rows(t))
-        return;
-    t.lane(laneRows);
-}
-
-// Hero's loading, then the routine of the form that the name is; another name keeps the routine it has.
+// Hero's loading, then the routine of the form that the name is.
 template<class T>
 void loadForm(T& self, const std::string& name, Role role, Group group, std::string_view first, std::string_view second,
               void (T::*secondRoutine)())
 {
     self.Hero::setID(name, role, group);
-    if (name == first)
-        self.aiCallback = [&self] { self.perform(); };
-    else if (name == second)
-        self.aiCallback = [&self, secondRoutine] { (self.*secondRoutine)(); };
+    bindFormRoutine(self, name, first, second, secondRoutine);
 }
 
 } // namespace
 
 namespace sage {
 
-void firstForm(RosterFighter& self) { run(self, firstFormRows); }
+void firstForm(RosterFighter& self) { runRoutine(self, kOpening, firstFormRows, laneRows); }
 
-void secondForm(RosterFighter& self) { run(self, secondFormRows); }
+void secondForm(RosterFighter& self) { runRoutine(self, kOpening, secondFormRows, laneRows); }
 
 } // namespace sage
 

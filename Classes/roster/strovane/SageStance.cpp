@@ -3,14 +3,12 @@
 // end without a beginning (every death calls it) takes nothing away, and a haste is given back also when a timed
 // end has cleared the code before the animation's end came.
 
-#include "roster/kestrovan/FrameEntries.h"
+#include "roster/common/FrameEntries.h"
 #include "roster/strovane/SageForms.h"
 
 namespace {
 
 using namespace entries;
-using C = CharacterBase;
-using enum Playback;
 
 // The code whose state also runs fast and strikes for this much.
 constexpr int kHasteCode = 17;
@@ -18,12 +16,6 @@ constexpr unsigned kHasteAttack = 400;
 // The normal attack's reach in the state and after it.
 constexpr int kReachX = 16;
 constexpr int kReachY = 48;
-
-constexpr ActionBuildRow kStanceActions[] = {
-    {kEntry17, &C::idleAction, 5, Forever},
-    {kEntry18, &C::walkAction, 10, Forever},
-    {kEntry19, &C::nAttackAction, 10, OnceThenIdle},
-};
 
 bool inStance(const RosterFighter& self) { return self.isFormActive; }
 
@@ -46,7 +38,7 @@ void enterStance(RosterFighter& self)
     self.isArmored = true;
     self.nAttackRangeX = kReachX;
     self.nAttackRangeY = kReachY;
-    rebuild(self, kStanceActions);
+    rebuild(self, kFormMoves);
     if (self.specialState == kHasteCode) {
         setFormWalk(self, kFastWalkSpeed);
         self.setNAttackValue(kHasteAttack);
@@ -67,7 +59,7 @@ void leaveStance(RosterFighter& self)
     self.unlockOugisButtons();
     self.nAttackRangeX = kReachX;
     self.nAttackRangeY = kReachY;
-    rebuild(self, kOwnActions);
+    rebuild(self, kOwnMoves);
     if (hasted(self))
         setFormWalk(self, kNormalWalkSpeed);
     self.specialState = 0;

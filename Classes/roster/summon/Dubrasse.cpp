@@ -1,15 +1,14 @@
 #include "roster/special/Swap.h"
 #include "roster/summon/Summoners.h"
 
-#include "battle/GameLayer.h"
 #include "foundation/ActionHelpers.h"
 #include "foundation/GameGlobals.h"
 #include "hud/ActionButton.h"
-#include "hud/HudLayer.h"
+#include "roster/common/SkillLocks.h"
 
 namespace {
 
-using Self = CharacterBase;
+using namespace entries;
 using namespace swap;
 using enum ABType;
 using enum GearType;
@@ -30,25 +29,21 @@ constexpr engine::Vec2 kDogWallAnchor{0.5f, 0.1f};
 
 void showSkillFrames(const CharacterBase& self, const SkillFrames& frames)
 {
-    GameLayer* battle = getGameLayer();
-    HudLayer* hud = battle ? battle->getHudLayer() : nullptr;
-    if (!self.isPlayer() || !hud)
-        return;
-    const auto show = [](ActionButton* button, const char* frameName) {
+    const auto show = [&self](SkillButton slot, const char* frameName) {
+        ActionButton* button = playersButton(self, slot);
         engine::SpriteFrame* frame = getSpriteFrame(frameName);
         if (button && frame)
             button->setSpriteFrame(frame);
     };
-    show(hud->skill1Button.get(), frames.skill1);
-    show(hud->skill2Button.get(), frames.skill2);
+    show(SkillButton::Skill1, frames.skill1);
+    show(SkillButton::Skill2, frames.skill2);
 }
 
 } // namespace
 
 void Dubrasse::changeAction()
 {
-    rebuild(*this,
-            {skill1From(&Self::spcAttack1Array), skill2From(&Self::spcAttack2Array), idleFrom(&Self::spcAttack3Array)});
+    rebuild(*this, {skill1From(kEntry17), skill2From(kEntry18), idleFrom(kEntry19)});
     saveOnce(*this, getSAttackValue1());
     setSAttackValue1(getSpcAttackValue1());
     revealHiddenEnemies();
@@ -59,7 +54,7 @@ void Dubrasse::resumeAction(float dt)
 {
     // Only a copy mode that began is undone.
     if (hasSaved(*this)) {
-        rebuild(*this, {idleFrom(&Self::idleArray), skill1From(&Self::skill1Array), skill2From(&Self::skill2Array)});
+        rebuild(*this, {idleFrom(kEntry0), skill1From(kEntry8), skill2From(kEntry9)});
         setSAttackValue1(takeSaved(*this, getSAttackValue1()));
         showSkillFrames(*this, kPlainFrames);
     }

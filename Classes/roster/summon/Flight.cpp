@@ -3,7 +3,7 @@
 
 namespace {
 
-using Self = CharacterBase;
+using namespace entries;
 using namespace swap;
 
 constexpr int kSpecialAttackCode = 17;
@@ -17,7 +17,7 @@ constexpr float kMinionSeconds = 0.5f;
 void FlightFighter::changeAction()
 {
     if (specialState == kSpecialAttackCode)
-        rebuild(*this, {attackFrom(&Self::spcAttack1Array)});
+        rebuild(*this, {attackFrom(kEntry17)});
     else if (specialState == kFlightCode)
         takeOff();
 }
@@ -26,7 +26,7 @@ void FlightFighter::resumeAction(float dt)
 {
     const bool wasFlying = flying();
     endState();
-    if (wasFlying)
+    if (wasFlying && upright(*this))
         freshIdle(*this);
     RosterFighter::resumeAction(dt);
 }
@@ -47,9 +47,9 @@ void FlightFighter::takeOff()
         return;
     isFlyingForm = true;
     isArmored = true;
-    setSpeeds(*this, kFastWalkSpeed);
+    setFormWalk(*this, kFastWalkSpeed);
     lockOugisButtons();
-    rebuild(*this, {idleFrom(&Self::spcAttack2Array), walkFrom(&Self::spcAttack3Array, kStandFps)});
+    rebuild(*this, {idleFrom(kEntry18), walkFrom(kEntry19, kSlowWalkFps)});
     raiseHpBar(*this, kFlightBarY);
     schedule(&CharacterBase::setMonPer, kMinionSeconds);
 }
@@ -58,9 +58,9 @@ void FlightFighter::land()
 {
     isFlyingForm = false;
     isArmored = false;
-    setSpeeds(*this, kNormalWalkSpeed);
+    setFormWalk(*this, kNormalWalkSpeed);
     unlockOugisButtons();
-    rebuild(*this, {idleFrom(&Self::idleArray), walkFrom(&Self::walkArray)});
+    rebuild(*this, {idleFrom(kEntry0), walkFrom(kEntry1)});
     lowerHpBar(*this);
     unschedule(&CharacterBase::setMonPer);
 }
@@ -69,7 +69,7 @@ void FlightFighter::endState()
 {
     // A special attack that a flight replaced (or that rode into one) goes too: the code alone no longer tells.
     if (specialState == kSpecialAttackCode || flying())
-        rebuild(*this, {attackFrom(&Self::nAttackArray)});
+        rebuild(*this, {attackFrom(kEntry7)});
     if (flying())
         land();
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Self = CharacterBase;
+using namespace entries;
 using namespace swap;
 using enum ABType;
 using enum GearType;
@@ -19,14 +19,6 @@ constexpr int kBuffReachX = 32;
 constexpr int kBuffHeal = 3000;
 constexpr float kHealTickSeconds = 1;
 
-// Lays the trap gear when it is ready; a row that never ends the tick.
-bool layTrap(Tick& t)
-{
-    if (t.self.isGear03Ready)
-        t.self.useGear(Gear03);
-    return false;
-}
-
 } // namespace
 
 void Helvisma::changeAction()
@@ -36,15 +28,14 @@ void Helvisma::changeAction()
         setNAttackValue(getNAttackValue() + kBuffAttackBonus);
         savedAttackType = nAttackType;
     }
-    setSpeeds(*this, kFastWalkSpeed);
+    setFormWalk(*this, kFastWalkSpeed);
     isFormActive = true;
     setReach(*this, kBuffReachX);
     nAttackType = spcAttackType3;
     isArmored = true;
     healBuffValue = kBuffHeal;
     schedule(&CharacterBase::healBuff, kHealTickSeconds);
-    rebuild(*this,
-            {idleFrom(&Self::spcAttack1Array), walkFrom(&Self::spcAttack2Array), attackFrom(&Self::spcAttack3Array)});
+    rebuild(*this, kFormMoves);
     lockOugisButtons();
 }
 
@@ -53,15 +44,16 @@ void Helvisma::resumeAction(float dt)
     // Only a buff mode that began is undone; the heal ticks end on their own clock.
     if (buffed()) {
         setNAttackValue(getNAttackValue() - std::min(getNAttackValue(), kBuffAttackBonus));
-        setSpeeds(*this, kNormalWalkSpeed);
+        setFormWalk(*this, kNormalWalkSpeed);
         setReach(*this, kPlainReachX);
         nAttackType = savedAttackType;
         savedAttackType.clear();
         isFormActive = false;
         unlockOugisButtons();
         isArmored = false;
-        rebuild(*this, {attackFrom(&Self::nAttackArray), idleFrom(&Self::idleArray), walkFrom(&Self::walkArray)});
-        freshIdle(*this);
+        rebuild(*this, kOwnMoves);
+        if (upright(*this))
+            freshIdle(*this);
     }
     RosterFighter::resumeAction(dt);
 }
@@ -77,12 +69,13 @@ void Helvisma::perform()
     if (t.facingFighter() &&
         (t.when(t.u2() && t.targetSoft() && calm).within(64, 16).use(Skill5) ||
          t.when(t.s3() && t.targetSoft() && calm).use(Skill3) || (calm && t.retreatIfOutmatched()) ||
-         (t.close() &&
-          (t.always().within(32, 32).approach() || layTrap(t) || t.when(t.u1() && t.targetSoft() && calm).use(Skill4) ||
-           t.when(t.s2() && calm).use(Skill2) || t.when(t.s1() && calm).use(Skill1) || t.always().use(NAttack)))))
+         (t.close() && (t.always().within(32, 32).approach() || t.laysTrap() ||
+                        t.when(t.u1() && t.targetSoft() && calm).use(Skill4) || t.when(t.s2() && calm).use(Skill2) ||
+                        t.when(t.s1() && calm).use(Skill1) || t.always().use(NAttack)))))
         return;
     t.lane([calm](Tick& lane) {
-        return layTrap(lane) || lane.when(lane.s1() && lane.targetIsCreep() && lane.defending() && calm).use(Skill1) ||
+        return lane.laysTrap() ||
+               lane.when(lane.s1() && lane.targetIsCreep() && lane.defending() && calm).use(Skill1) ||
                lane.always().use(NAttack);
     });
 }

@@ -1,52 +1,28 @@
 #include "roster/summon/Summoners.h"
 
-#include <cmath>
+#include "roster/common/MinionTick.h"
+#include "roster/common/Minions.h"
 
 namespace {
 
-// A summon closes to within this of its target on both axes before it strikes.
+using enum ABType;
+using Find = MinionTick::Find;
+
+// A summon closes to within this of its target on both axes before it strikes, measured by where the target is
+// now (not the ground under a lifted target).
 constexpr float kStrikeWindow = 32;
 
-// An enemy creep, else an enemy tower, within 288 of the summon becomes the target; with neither, none.
-bool findLaneTarget(CharacterBase& self)
+// The lane summons' common steps: an enemy creep, else an enemy tower, within 288 of the summon is the target, else
+// it marches on; false when the summon stands inside the strike window and may strike.
+bool searchOrWalk(MinionTick& t)
 {
-    if (self.findEnemy(Role::Flog, 0, MeasureFrom::Self) || self.findEnemy(Role::Tower, 0, MeasureFrom::Self))
+    if (summon::leftAlone(t.self))
         return true;
-    self.mainTarget = nullptr;
-    return false;
-}
-
-// Walks towards the target when it is outside the strike window, measured by where the target is now (not the
-// ground under a lifted target); true when it walked.
-bool closeIn(RosterFighter& self, engine::Vec2 to)
-{
-    if (std::abs(to.x) <= kStrikeWindow && std::abs(to.y) <= kStrikeWindow)
-        return false;
-    const float length = to.length();
-    self.walk(length > 0 ? engine::Vec2(to.x / length, to.y / length) : to);
-    self.lastDecision = {Move::Approach};
-    return true;
-}
-
-void strike(RosterFighter& self, ABType type)
-{
-    self.attack(type);
-    self.lastDecision = {Move::Attack, type};
-}
-
-// The lane summons' common steps; false when the summon has a target in reach and may strike at it.
-bool searchOrWalk(RosterFighter& self, engine::Vec2& to)
-{
-    self.lastDecision = {};
-    if (summon::leftAlone(self))
-        return true;
-    if (!findLaneTarget(self)) {
-        self.stepOn();
-        self.lastDecision = {Move::NoTarget};
+    if (!t.search({Find::Creep, Find::Tower})) {
+        t.march();
         return true;
     }
-    to = self.getDistanceToTargetAndIgnoreOriginY();
-    return closeIn(self, to);
+    return t.walkInto(kStrikeWindow, kStrikeWindow);
 }
 
 } // namespace
@@ -58,9 +34,8 @@ bool leftAlone(RosterFighter& summon)
     const CharacterBase* owner = summon.getMaster();
     if (owner && owner->getParent())
         return false;
-    summon.idle();
     summon.lastDecision = {Move::Stand};
-    summon.dealloc();
+    standOrphaned(summon, Orphaned::Leaves);
     return true;
 }
 
@@ -68,33 +43,31 @@ bool leftAlone(RosterFighter& summon)
 
 void LaneSummon::perform()
 {
-    engine::Vec2 to;
-    if (searchOrWalk(*this, to))
+    MinionTick t(*this);
+    if (searchOrWalk(t))
         return;
-    changeSide(to);
-    strike(*this, ABType::NAttack);
+    t.turnAndAttack(NAttack);
 }
 
 void Slug::perform()
 {
-    engine::Vec2 to;
-    if (searchOrWalk(*this, to) || !isFreeState())
+    MinionTick t(*this);
+    if (searchOrWalk(t) || !isFreeState())
         return;
     // Its skills go off facing whichever way it faces.
     if (isSkill1Ready)
-        return strike(*this, ABType::Skill1);
+        return t.attackAsFacing(Skill1);
     if (isSkill2Ready)
-        return strike(*this, ABType::Skill2);
-    changeSide(to);
-    strike(*this, ABType::NAttack);
+        return t.attackAsFacing(Skill2);
+    t.turnAndAttack(NAttack);
 }
 
 void DogWall::setAI(float) { perform(); }
 
 void DogWall::perform()
 {
-    lastDecision = {};
+    MinionTick t(*this);
     if (summon::leftAlone(*this))
         return;
-    strike(*this, ABType::NAttack);
+    t.attackAsFacing(NAttack);
 }

@@ -2,6 +2,8 @@
 
 #include "roster/tazmel/TazmelFamily.h"
 
+#include "roster/common/FrameEntries.h"
+#include "roster/common/Minions.h"
 #include "roster/puppet/PuppetFighters.h"
 #include "roster/tazmel/TazmelMinions.h"
 
@@ -9,7 +11,6 @@ namespace {
 
 constexpr const char* kBeast = "Oslevant";
 constexpr const char* kPuppet = "ThirdVornsted";
-constexpr std::uint16_t kSkillFps = 10;
 
 } // namespace
 
@@ -59,7 +60,7 @@ Hero* Tazmel::createClone_SageTazmel()
     SageTazmelClone* clone = createCloneHero<SageTazmelClone>(getName());
     if (!clone)
         return nullptr;
-    clone->setSkill1Action(clone->createAnimation(clone->spcAttack1Array, kSkillFps, Playback::OnceThenIdle));
+    entries::rebuild(*clone, entries::skill1From(entries::kEntry17));
     clone->setSAttackValue1(getSAttackValue1());
     clone->setSAttackType1(spcAttackType1);
     clone->sAttackCD1 = spcAttackCD1;
@@ -73,8 +74,7 @@ Hero* Tazmel::createClone_ZelvaneTazmel()
         return nullptr;
     beast->isArmored = true;
     beast->hasGear04 = true;
-    beast->walkSpeed = kFastWalkSpeed;
-    beast->originalWalkSpeed = kFastWalkSpeed;
+    entries::setFormWalk(*beast, kFastWalkSpeed);
     return beast;
 }
 
@@ -84,15 +84,7 @@ void Liventh::setID(const std::string& newName, Role newRole, Group newGroup)
     bindRoutine(&Liventh::perform_Liventh, &Liventh::perform_LiventhRogue);
 }
 
-Hero* Liventh::createClone(int)
-{
-    ThirdVornsted* puppet = createFeldrimHero<ThirdVornsted>(kPuppet);
-    if (!puppet)
-        return nullptr;
-    puppet->isArmored = true;
-    monsterArray.emplace_back(puppet);
-    return puppet;
-}
+Hero* Liventh::createClone(int) { return enlisted(*this, createFeldrimHero<ThirdVornsted>(kPuppet)); }
 
 Hero* Yelmoth::createClone(int) { return createCloneHero<YelmothClone>(getName()); }
 

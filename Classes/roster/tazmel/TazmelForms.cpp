@@ -4,11 +4,12 @@
 #include "roster/tazmel/TazmelFamily.h"
 
 #include "core/Array.h"
+#include "roster/common/FrameEntries.h"
 
 namespace {
 
+using namespace entries;
 using tazmel::Variant;
-using Frames = engine::Ptr<engine::Array> CharacterBase::*;
 
 // How a state ends while the fighter lives.
 enum class Ending : std::uint8_t
@@ -24,19 +25,6 @@ enum class AttackBack : std::uint8_t
     First,
     Last,
 };
-
-using C = CharacterBase;
-
-// The unit data's frame lists by entry.
-constexpr Frames kEntry0 = &C::idleArray;
-constexpr Frames kEntry1 = &C::walkArray;
-constexpr Frames kEntry4 = &C::knockDownArray;
-constexpr Frames kEntry7 = &C::nAttackArray;
-constexpr Frames kEntry15 = &C::extraArray1;
-constexpr Frames kEntry16 = &C::extraArray2;
-constexpr Frames kEntry17 = &C::spcAttack1Array;
-constexpr Frames kEntry18 = &C::spcAttack2Array;
-constexpr Frames kEntry19 = &C::spcAttack3Array;
 
 struct StateRow
 {
@@ -86,20 +74,10 @@ const StateRow* rowOf(Variant variant)
 constexpr int kStateDEF = 5000;
 constexpr int kReachAfterX = 16; // the normal attack's reach after the base state, whatever the unit gave
 constexpr int kReachAfterY = 48;
-constexpr std::uint16_t kIdleFps = 5;
-constexpr std::uint16_t kActionFps = 10;
-
 // The idle, walk and normal attack built from three frame lists.
 void buildMoves(CharacterBase& c, Frames idle, Frames walk, Frames attack)
 {
-    c.setIdleAction(c.createAnimation(c.*idle, kIdleFps, Playback::Forever));
-    c.setWalkAction(c.createAnimation(c.*walk, kActionFps, Playback::Forever));
-    c.setNAttackAction(c.createAnimation(c.*attack, kActionFps, Playback::OnceThenIdle));
-}
-
-void buildKnockDown(CharacterBase& c, Frames frames)
-{
-    c.setKnockDownAction(c.createAnimation(c.*frames, kActionFps, Playback::OnceThenIdle));
+    rebuild(c, {idleFrom(idle), walkFrom(walk), attackFrom(attack)});
 }
 
 } // namespace
@@ -150,9 +128,8 @@ void TazmelFamily::enterState(Variant variant)
     const bool begins = running == Variant::None;
     buildMoves(*this, row.idle, row.walk, row.attack);
     if (row.knockDown)
-        buildKnockDown(*this, row.knockDown);
-    walkSpeed = kFastWalkSpeed;
-    originalWalkSpeed = kFastWalkSpeed;
+        rebuild(*this, knockDownFrom(row.knockDown));
+    setFormWalk(*this, kFastWalkSpeed);
     isFormActive = true;
 
     if (row.attackValue != 0) {
@@ -191,11 +168,10 @@ void TazmelFamily::giveBackAttack()
 void TazmelFamily::leaveState(Variant variant)
 {
     const StateRow& row = *rowOf(variant);
-    buildMoves(*this, kEntry0, kEntry1, kEntry7);
+    rebuild(*this, kOwnMoves);
     isFormActive = false;
     unlockOugisButtons();
-    walkSpeed = kNormalWalkSpeed;
-    originalWalkSpeed = kNormalWalkSpeed;
+    setFormWalk(*this, kNormalWalkSpeed);
 
     if (row.attackBack == AttackBack::First)
         giveBackAttack();
@@ -217,9 +193,9 @@ void TazmelFamily::leaveState(Variant variant)
             knockDown();
             break;
         case Ending::FallWithEntry15:
-            buildKnockDown(*this, kEntry15);
+            rebuild(*this, knockDownFrom(kEntry15));
             knockDown();
-            buildKnockDown(*this, kEntry4);
+            rebuild(*this, knockDownFrom(kEntry4));
             break;
         case Ending::FreshIdle:
             idle();
@@ -228,7 +204,7 @@ void TazmelFamily::leaveState(Variant variant)
     }
     // The state's own knock-down frames go, alive or dead.
     if (row.ending == Ending::Fall)
-        buildKnockDown(*this, kEntry4);
+        rebuild(*this, knockDownFrom(kEntry4));
     // The sage state lends no value of its own, but a state begun in an earlier form may have.
     if (row.attackBack == AttackBack::Last)
         giveBackAttack();

@@ -17,14 +17,6 @@ constexpr float kTooClose = 32;
 // The retreat of all three routines: the pattern's, and not while in the special state.
 bool retreat(Tick& t) { return t.unarmored() && t.retreatIfOutmatched(); }
 
-// A row whose action is walking straight home (`stepBack`).
-bool stepAway(Tick& t, bool gate)
-{
-    if (gate)
-        t.stepAside();
-    return gate;
-}
-
 // Gear 3 (the trap) used where the fighter stands, without turning.
 bool trap(Tick& t)
 {
@@ -50,7 +42,7 @@ bool baseRows(Tick& t)
     const bool fresh = t.unarmored();
     return t.when(t.u2() && fresh).use(Skill5) || t.when(t.s2() && fresh).use(Skill2) || retreat(t) ||
            (t.close() && (t.always().within(96, 32).approach() ||
-                          stepAway(t, t.dx() < kTooClose && (t.s1() || t.u1Ready() || t.s3())) ||
+                          t.when(t.s1() || t.u1Ready() || t.s3()).stepsAsideInside(kTooClose) ||
                           t.when(t.u1() && t.targetSoft() && fresh).use(Skill4) || trap(t) ||
                           t.when(t.s3() && t.targetSoft() && fresh).use(Skill3) ||
                           t.when(t.s1() && t.targetSoft() && fresh).use(Skill1) || t.always().use(NAttack)));
@@ -61,7 +53,7 @@ bool sageRows(Tick& t)
     const bool fresh = t.unarmored();
     return t.when(t.u2() && fresh).use(Skill5) || t.when(t.s2() && fresh).use(Skill2) ||
            t.when(t.s3() && fresh && t.targetSoft()).use(Skill3) || retreat(t) ||
-           (t.close() && (t.always().within(96, 32).approach() || stepAway(t, t.dx() < kTooClose && t.s1()) ||
+           (t.close() && (t.always().within(96, 32).approach() || t.when(t.s1()).stepsAsideInside(kTooClose) ||
                           t.when(t.u1() && t.targetSoft() && fresh).use(Skill4) || trap(t) ||
                           t.when(t.s1() && fresh && t.targetSoft()).use(Skill1) || t.always().use(NAttack)));
 }
@@ -85,24 +77,13 @@ bool zelvaneCloseRows(Tick& t)
 // A used trap does not end the tick: the lane branch follows it.
 bool zelvaneRows(Tick& t) { return zelvaneSkillRows(t) || (!trap(t) && zelvaneCloseRows(t)); }
 
-// The shared opening, the fighter rows while an enemy fighter is the target and the fighter is free, then the lane
-// whenever they did not act.
-void run(RosterFighter& self, bool (*rows)(Tick&), bool (*lane)(Tick&))
-{
-    Tick t(self);
-    if (t.open(kOpening))
-        return;
-    if (t.facingFighter() && rows(t))
-        return;
-    t.lane(lane);
-}
-
 } // namespace
 
-void baseRoutine(RosterFighter& self) { run(self, baseRows, laneRows); }
+// Each with the shared opening.
+void baseRoutine(RosterFighter& self) { runRoutine(self, kOpening, baseRows, laneRows); }
 
-void sageRoutine(RosterFighter& self) { run(self, sageRows, laneRows); }
+void sageRoutine(RosterFighter& self) { runRoutine(self, kOpening, sageRows, laneRows); }
 
-void zelvaneRoutine(RosterFighter& self) { run(self, zelvaneRows, zelvaneLaneRows); }
+void zelvaneRoutine(RosterFighter& self) { runRoutine(self, kOpening, zelvaneRows, zelvaneLaneRows); }
 
 } // namespace tazmel

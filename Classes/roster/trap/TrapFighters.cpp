@@ -71,18 +71,15 @@ void Lusmere::perform()
         return;
 
     // The lane keeps the enemy fighter of the opening when no creep or tower is in reach.
-    if (!searchLane(t)) {
-        marchOn(t);
+    if (!t.searchLane()) {
+        t.marchOn();
         return;
     }
-    if (t.always().within(Tick::kLaneWindowX, Tick::kLaneWindowY).approach() || !isFreeState())
-        return;
-    const auto rows = [](Tick& lane) {
+    t.inLaneWindow([](Tick& lane) {
         return lane.when(lane.s1() && lane.targetIsCreep()).use(Skill1) ||
                lane.when(lane.s2() && lane.targetIsCreep() && lane.defending()).use(Skill2) ||
                lane.always().use(NAttack);
-    };
-    rows(t);
+    });
 }
 
 void Tedrovin::onSetTrap(const std::string& trapName)

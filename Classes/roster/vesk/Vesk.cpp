@@ -1,5 +1,7 @@
 #include "roster/vesk/Vesk.h"
 
+#include "roster/common/FrameEntries.h"
+
 namespace {
 
 using enum ABType;
@@ -17,27 +19,10 @@ constexpr float kSkill2KeepOff = 32;
 
 bool weakened(const Tick& t) { return t.self.mainTarget->getHpPercent() < kWeakened; }
 
-// Lays the trap when it is ready, then the normal attack.
-bool trapThenStrike(Tick& t)
-{
-    if (t.self.isGear03Ready)
-        t.self.useGear(Gear03);
-    return t.always().use(NAttack);
-}
-
-// Walks straight home and ends the tick when the gate holds.
-bool backOffWhen(Tick& t, bool gate)
-{
-    if (!gate)
-        return false;
-    t.stepAside();
-    return true;
-}
-
 bool laneRows(Tick& t)
 {
     return t.when(t.s2() && t.targetIsCreep() && t.defending()).use(Skill2) ||
-           t.when(t.s1() && t.targetIsCreep()).use(Skill1) || trapThenStrike(t);
+           t.when(t.s1() && t.targetIsCreep()).use(Skill1) || t.laysTrap() || t.always().use(NAttack);
 }
 
 } // namespace
@@ -53,10 +38,10 @@ void Vesk::perform()
          t.when(t.u1() && t.targetSoft()).use(Skill4) || t.when(t.s3() && calm).use(Skill3) ||
          (calm && t.retreatIfOutmatched()) ||
          (t.close() &&
-          (t.always().within(64, 32).approach() || backOffWhen(t, t.dx() < kSkill2KeepOff && t.s2() && weakened(t)) ||
+          (t.always().within(64, 32).approach() || t.when(t.s2() && weakened(t)).stepsAsideInside(kSkill2KeepOff) ||
            t.when(t.s2() && t.targetSoft() && (weakened(t) || calm)).use(Skill2) ||
            t.when(t.s1() && t.targetSoft() && (weakened(t) || calm)).use(Skill1) ||
-           t.always().within(32, 32).approach() || trapThenStrike(t)))))
+           t.always().within(32, 32).approach() || t.laysTrap() || t.always().use(NAttack)))))
         return;
     t.lane(laneRows);
 }
@@ -65,8 +50,7 @@ void Vesk::changeAction()
 {
     if (engine::Action* fast = createAnimation(spcAttack1Array, kWalkFps, Playback::Forever))
         setWalkAction(fast);
-    setWalkSpeed(kFastWalkSpeed);
-    originalWalkSpeed = kFastWalkSpeed;
+    entries::setFormWalk(*this, kFastWalkSpeed);
     revealHiddenEnemies();
 }
 
@@ -77,8 +61,7 @@ void Vesk::leaveState()
         setWalkAction(usual);
     if (getOpacity() != kOpaque)
         setOpacity(kOpaque);
-    setWalkSpeed(kNormalWalkSpeed);
-    originalWalkSpeed = kNormalWalkSpeed;
+    entries::setFormWalk(*this, kNormalWalkSpeed);
 }
 
 void Vesk::resumeAction(float dt)

@@ -4,9 +4,10 @@
 
 #include <initializer_list>
 
-// The short routine of a summoned body: search in its own order, close in through windows, then a skill or the
-// normal attack; with nothing in reach it marches on. Distances are the target's position minus the body's,
-// without a lifted target's ground y, and the search reaches 288 points from the body itself.
+// The short routine of a summoned body (the path bodies, the lane summons): search in its own order, close in
+// through windows, then a skill or the normal attack; with nothing in reach it marches on. Distances are the target's
+// position minus the body's, without a lifted target's ground y, and the search reaches 288 points from the body
+// itself.
 class MinionTick
 {
 public:
@@ -41,7 +42,3 @@ private:
     engine::Vec2 d() const { return self.getDistanceToTargetAndIgnoreOriginY(); }
     void record(Move move, ABType type = ABType::NAttack) { self.lastDecision = {move, type}; }
 };
-
-// A clone, puppet or summoned fighter whose maker has left stands idle and leaves the battle; true when it did.
-// A body that the factory made as a fighter of its own has no maker to lose and is left alone.
-bool leaveWithoutMaker(Hero& minion);

@@ -1,4 +1,4 @@
-#include "roster/path/MinionTick.h"
+#include "roster/common/MinionTick.h"
 
 #include <cmath>
 
@@ -83,15 +83,4 @@ void MinionTick::readyAgainAfter(ABType skill, float seconds)
     default:
         break;
     }
-}
-
-bool leaveWithoutMaker(Hero& minion)
-{
-    const bool made = minion.isClone() || minion.isFeldrim() || minion.isSummon();
-    if (!made || minion.getMaster())
-        return false;
-    minion.mainTarget = nullptr;
-    minion.idle();
-    minion.dealloc();
-    return true;
 }
