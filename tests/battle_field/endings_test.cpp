@@ -3,6 +3,10 @@
 
 #include "battle/Guardian.h"
 #include "fighter/HPBar.h"
+#include "hud/GearLayer.h"
+
+#include <fstream>
+#include <iterator>
 
 using battle_test::BattleTest;
 using battle_test::kFighter;
@@ -139,6 +143,12 @@ TEST_F(BattleTest, SurrenderEndsAsALossAndClosingTheResultLeavesTheBattle)
     step(1);
     EXPECT_EQ(pauses, 1);
     EXPECT_EQ(engine::Director::shared().getSceneCount(), 2u);
+    // Under the pause screen the battle stands still: no clock, no walking.
+    const unsigned seconds = layer->getTotalTime();
+    const engine::Vec2 at = layer->getPlayer()->getPosition();
+    play(3);
+    EXPECT_EQ(layer->getTotalTime(), seconds);
+    EXPECT_EQ(layer->getPlayer()->getPosition(), at);
 
     // The pause screen's surrender: the flag, then its scene goes.
     layer->setGameOverPending(true);
@@ -363,10 +373,100 @@ TEST_F(BattleTest, TheShopOpensOnceOnlyWhereTheModeAllowsItAndAGameOverClosesIt)
     step(1);
     ASSERT_TRUE(layer->isShopOpen());
     EXPECT_EQ(director.getSceneCount(), 2u);
+    // The battle stands still under the shop and runs again once the shop's own close has popped it.
+    const unsigned seconds = layer->getTotalTime();
+    play(3);
+    EXPECT_EQ(layer->getTotalTime(), seconds);
+    auto* shop = dynamic_cast<GearLayer*>(director.getRunningScene()->getChildren().front().get());
+    ASSERT_NE(shop, nullptr);
+    shop->onResume(nullptr);
+    step(1);
+    EXPECT_FALSE(layer->isShopOpen());
+    EXPECT_EQ(director.getSceneCount(), 1u);
+    play(3);
+    EXPECT_GE(layer->getTotalTime(), seconds + 2);
 
+    layer->onGear();
+    step(1);
+    ASSERT_TRUE(layer->isShopOpen());
     layer->onGameOver(false);
     step(1);
     EXPECT_FALSE(layer->isShopOpen());
     EXPECT_EQ(director.getSceneCount(), 2u) << "battle and result";
     EXPECT_EQ(results, std::vector<bool>{false});
+}
+
+// Map 8 and map 11 have towers of their own; every other map the plain ones. The centre towers read the centre
+// files whichever side they stand on.
+TEST_F(BattleTest, TowersReadTheDataOfTheirMap)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "battle_field_tower_data";
+    fs::create_directories(root / "Unit/Tower");
+    const fs::path plain = fs::path(TAZMEL_TEST_DATA) / "battle_field/assets/Unit/Tower/CenterData.xml";
+    std::ifstream in(plain);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Each file its own HP: 1000 × (its number) + 100 for a centre.
+    for (const char* suffix : {"", "2", "3"})
+        for (bool centre : {true, false}) {
+            const unsigned hp = 1000 * (*suffix ? static_cast<unsigned>(*suffix - '0') : 1) + (centre ? 100 : 0);
+            std::string file = text;
+            file.replace(file.find(">40000<"), 7, ">" + std::to_string(hp) + "<");
+            std::ofstream(root / "Unit/Tower" / (std::string(centre ? "CenterData" : "TowerData") + suffix + ".xml"))
+                << file;
+        }
+    engine::FileUtils::shared().setSearchPaths({root.string()});
+    struct Case
+    {
+        bool map8, map11;
+        const char* name;
+        unsigned hp;
+    };
+    const Case cases[] = {
+        {false, false, "EdrevanCenter", 1100}, {false, false, "DunvorthTower1", 1000},
+        {true, false, "DunvorthCenter", 2100}, {true, false, "EdrevanTower2", 2000},
+        {false, true, "EdrevanCenter", 3100},  {false, true, "DunvorthTower2", 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.map8 ? " on map 8" : c.map11 ? " on map 11" : ""));
+        const engine::Ptr<Tower> tower = Tower::create();
+        tower->setID(c.name, Role::Tower, Group::Edrevan, c.map8, c.map11);
+        EXPECT_EQ(tower->getMaxHP(), c.hp);
+        EXPECT_EQ(tower->getHP(), c.hp);
+    }
+    fs::remove_all(root);
+}
+
+// A fallen guardian comes back at its post after its reborn time only while custom selection is on; otherwise it
+// stays dead where it fell, and its side never gets another.
+TEST_F(BattleTest, AGuardianIsRebornOnlyWithCustomSelection)
+{
+    const bool saved = enableCustomSelect;
+    for (bool custom : {true, false}) {
+        SCOPED_TRACE(custom ? "custom selection" : "plain selection");
+        engine::Director::shared().reset();
+        enableCustomSelect = custom;
+        listThreeASide(Group::Edrevan);
+        mode.setNoCreeps(true);
+        GameLayer* layer = buildBattle();
+        ASSERT_NE(layer, nullptr);
+        layer->initGard2();
+        auto* guardian = dynamic_cast<Guardian*>(liveUnits(layer->heroes).back());
+        ASSERT_NE(guardian, nullptr);
+        guardian->setPosition(GameLayer::kRightGuardianSpawn - engine::Vec2(200, 0));
+        guardian->setLastAttacker(layer->getPlayer());
+        guardian->setHPValue(0, BarRefresh::Yes);
+        play(guardian->getRebornTime() + 2);
+        EXPECT_TRUE(containsUnit(layer->heroes, guardian));
+        if (custom) {
+            EXPECT_NE(guardian->getState(), State::Dead);
+            EXPECT_EQ(guardian->getHP(), guardian->getMaxHP());
+            EXPECT_EQ(guardian->getPosition(), GameLayer::kRightGuardianSpawn);
+        } else {
+            EXPECT_EQ(guardian->getState(), State::Dead);
+            EXPECT_EQ(guardian->rebornSprite.get(), nullptr) << "no skull, no countdown";
+        }
+        EXPECT_TRUE(layer->rightGuardianSpawned);
+    }
+    enableCustomSelect = saved;
 }

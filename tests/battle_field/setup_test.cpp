@@ -5,8 +5,11 @@
 
 #include "scene/LayerColor.h"
 
+#include <set>
+
 using battle_test::BattleTest;
 using battle_test::kFighter;
+using battle_test::kStartTimeOfDay;
 
 namespace {
 
@@ -55,27 +58,66 @@ TEST_F(BattleTest, PlainLayoutGivesEachSideItsOwnEndOfTheMap)
     }
 }
 
-TEST_F(BattleTest, FourASideStandsTheFirstOfEachSideOnItsFixedPoint)
+// The custom layouts: the fixed points first, in the layout's order, then the others from the map as n = 0, 1 ...
+// Each case lists the hero list as (entry, where): where is a spawn object, or -1 / -2 for the left / right point.
+TEST_F(BattleTest, CustomLayoutsStandTheirEntriesOnTheFixedPointsFirst)
 {
-    mode.clearHeroArray();
-    mode.addHero(kFighter, Role::Player, Group::Edrevan);
-    mode.addHeros(3, kFighter, Role::Com, Group::Edrevan);
-    mode.addHeros(4, kFighter, Role::Com, Group::Dunvorth);
-    mode.flags().fourASide = true;
-    GameLayer* layer = buildBattle();
-    ASSERT_NE(layer, nullptr);
-    const std::vector<Hero*> fighters = placed(*layer);
-    ASSERT_EQ(fighters.size(), 8u);
-    // The custom-placed entries come first in the hero list.
-    EXPECT_EQ(fighters[0]->getPosition(), GameLayer::kLeftCustomSpawn);
-    EXPECT_EQ(fighters[0]->getCharId(), 1);
-    EXPECT_EQ(fighters[1]->getPosition(), GameLayer::kRightCustomSpawn);
-    EXPECT_EQ(fighters[1]->getCharId(), 5);
-    // Entries 1 to 3 and 5 to 7 take objects 0 to 2 and 3 to 5.
-    const int ids[] = {2, 3, 4, 6, 7, 8};
-    for (std::size_t i = 0; i < 6; ++i) {
-        EXPECT_EQ(fighters[i + 2]->getPosition(), kSpawnObjects[i]);
-        EXPECT_EQ(fighters[i + 2]->getCharId(), ids[i]);
+    constexpr int L = -1, R = -2;
+    struct Case
+    {
+        const char* what;
+        int perSide;
+        bool four, five, extra;
+        std::vector<std::pair<int, int>> placed;
+    };
+    const Case cases[] = {
+        {"four a side", 4, true, false, false, {{0, L}, {4, R}, {1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {7, 5}}},
+        {"four a side and the extra fighter",
+         4,
+         true,
+         false,
+         true,
+         {{0, L}, {4, R}, {8, R}, {1, 0}, {2, 1}, {3, 2}, {5, 3}, {6, 4}, {7, 5}}},
+        // Three of the player's side share its point; entries 6 and 9 share the last object.
+        {"five a side",
+         5,
+         false,
+         true,
+         false,
+         {{0, L}, {1, L}, {4, L}, {5, R}, {2, 0}, {3, 1}, {6, 5}, {7, 3}, {8, 4}, {9, 5}}},
+        {"five a side and the extra fighter",
+         5,
+         false,
+         true,
+         true,
+         {{0, L}, {1, L}, {4, L}, {5, R}, {10, R}, {2, 0}, {3, 1}, {6, 5}, {7, 3}, {8, 4}, {9, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Director::shared().reset();
+        mode.clearHeroArray();
+        mode.addHero(kFighter, Role::Player, Group::Edrevan);
+        mode.addHeros(static_cast<unsigned>(c.perSide) - 1, kFighter, Role::Com, Group::Edrevan);
+        mode.addHeros(static_cast<unsigned>(c.perSide), kFighter, Role::Com, Group::Dunvorth);
+        if (c.extra)
+            mode.addDunvorthHero(kFighter);
+        mode.flags() = GameData{};
+        mode.flags().fourASide = c.four;
+        mode.flags().fiveASide = c.five;
+        mode.flags().extraFighter = c.extra;
+        GameLayer* layer = buildBattle();
+        ASSERT_NE(layer, nullptr);
+        const std::vector<Hero*> fighters = placed(*layer);
+        ASSERT_EQ(fighters.size(), c.placed.size());
+        for (std::size_t i = 0; i < fighters.size(); ++i) {
+            const auto [entry, where] = c.placed[i];
+            const engine::Vec2 expected = where == L   ? GameLayer::kLeftCustomSpawn
+                                          : where == R ? GameLayer::kRightCustomSpawn
+                                                       : kSpawnObjects[where];
+            EXPECT_EQ(fighters[i]->getCharId(), entry + 1) << i;
+            EXPECT_EQ(fighters[i]->getPosition(), expected) << "entry " << entry;
+            EXPECT_EQ(fighters[i]->getSpawnPoint(), expected) << "entry " << entry;
+        }
     }
 }
 
@@ -120,6 +162,30 @@ TEST_F(BattleTest, AMissingOrThinMapReturnsToTheMenusAndLeavesTheModeAsItWas)
         EXPECT_TRUE(engine::ScriptEngine::shared().runString("assert(scriptGameOvers == 1)"));
     }
     std::filesystem::remove_all(empty);
+}
+
+// Maps are counted up to the first missing number: with 1 to 4 and 6 there are four, and 6 is never drawn.
+TEST_F(BattleTest, MapsAreCountedUpToTheFirstGap)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "battle_field_gap_maps";
+    fs::create_directories(root / "Maps");
+    const fs::path map = fs::path(TAZMEL_TEST_DATA) / "battle_field/assets/Maps/1.tmx";
+    for (int number : {1, 2, 3, 4, 6})
+        fs::copy_file(map, root / "Maps" / (std::to_string(number) + ".tmx"), fs::copy_options::overwrite_existing);
+    engine::FileUtils::shared().setSearchPaths({root.string()});
+    const engine::Ptr<GameLayer> layer = GameLayer::create();
+    EXPECT_EQ(layer->getMapCount(), 4);
+    EXPECT_TRUE(loggedLine("===== Found 4 maps ====="));
+    std::set<int> drawn;
+    for (int second = 0; second < 40; ++second) {
+        engine::clock::useSimulated(kStartTimeOfDay + second);
+        const engine::Ptr<GameLayer> battle = GameLayer::create();
+        ASSERT_TRUE(battle->initTileMap());
+        drawn.insert(battle->getMapNumber());
+    }
+    EXPECT_EQ(drawn, (std::set<int>{1, 2, 3, 4}));
+    fs::remove_all(root);
 }
 
 TEST_F(BattleTest, TheBattleStartsOnItsTimelineAndTheClockTurnsTheMinute)
@@ -296,6 +362,14 @@ TEST_F(BattleTest, TheCutInFreezesTheBattleAroundItsUserOnce)
     // A second cut-in while one shows does nothing.
     layer->setOugis(placed(*layer)[0]);
     EXPECT_EQ(layer->ougisUser.get(), user);
+    // The battle scene coming back while the cut-in shows leaves a walking player walking.
+    layer->getPlayer()->walk({1, 0});
+    layer->onPause();
+    step(1);
+    layer->setPaused(false);
+    engine::Director::shared().popScene();
+    step(1);
+    EXPECT_EQ(layer->getPlayer()->getState(), State::Walk);
 
     layer->removeOugis();
     EXPECT_EQ(layer->ougisUser.get(), nullptr);

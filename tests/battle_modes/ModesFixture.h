@@ -146,11 +146,8 @@ protected:
         fs::copy(data / "Unit", root_ / "Unit", fs::copy_options::recursive);
         std::vector<std::string> names(kFullRoster.begin(), kFullRoster.end());
         names.emplace_back(ModeRandomDeathmatch::kFallbackName);
-        for (const std::string& name : names) {
-            fs::create_directories(root_ / "Unit/Ninja" / name);
-            fs::copy_file(data / "fighter.xml", root_ / "Unit/Ninja" / name / (name + ".xml"),
-                          fs::copy_options::overwrite_existing);
-        }
+        for (const std::string& name : names)
+            addPlainUnit("Ninja", name);
         engine::FileUtils::shared().setSearchPaths({root_.string()});
         engine::FileUtils::shared().setWritablePath(root_.string());
         engine::UserDefaults::shared().reload();
@@ -197,6 +194,25 @@ protected:
     {
         for (int i = 0; i < frames; ++i)
             engine::Director::shared().stepLogic();
+    }
+
+    // One more unit of that folder under Unit, loadable as the plain fighter.
+    void addPlainUnit(const std::string& folder, const std::string& name)
+    {
+        namespace fs = std::filesystem;
+        const fs::path at = root_ / "Unit" / folder / name;
+        fs::create_directories(at);
+        fs::copy_file(fs::path(TAZMEL_TEST_DATA "/battle_modes") / "fighter.xml", at / (name + ".xml"),
+                      fs::copy_options::overwrite_existing);
+    }
+
+    // A folder of the test data copied in at the given place under the search path.
+    void addData(const std::string& from, const std::string& to)
+    {
+        namespace fs = std::filesystem;
+        fs::create_directories(root_ / to);
+        fs::copy(fs::path(TAZMEL_TEST_DATA) / from, root_ / to,
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 
     std::vector<std::string> messages;
