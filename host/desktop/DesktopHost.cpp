@@ -8,6 +8,7 @@
 #include "scene/Director.h"
 #include "text/TextField.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace desktop {
@@ -83,6 +84,8 @@ std::unique_ptr<DesktopHost> DesktopHost::open(const Options& options, std::stri
     host->renderer_ = std::make_unique<engine::GlRenderer>();
     Director::shared().setRenderer(host->renderer_.get());
     host->fitViewport();
+    if (options.trace)
+        host->sceneTrace_ = std::make_unique<SceneTrace>();
 
     if (!headless()) {
         SDL_Window* window = host->window_;
@@ -138,6 +141,11 @@ int DesktopHost::run(engine::Application& application)
         if (!director.isAnimating())
             continue;
         director.mainLoop(elapsed);
+        if (sceneTrace_)
+            if (std::string line = sceneTrace_->next(); !line.empty()) {
+                std::fprintf(stderr, "tazmel: %s\n", line.c_str());
+                std::fflush(stderr);
+            }
         // An unchanged frame is not drawn, and the picture already on screen stays.
         if (director.drewLastFrame())
             surface_->swap();

@@ -2,6 +2,7 @@
 
 #include "core/Application.h"
 #include "desktop/Options.h"
+#include "desktop/SceneTrace.h"
 #include "input/Letterbox.h"
 
 #include <SDL.h>
@@ -74,6 +75,8 @@ private:
     int nextFinger_ = 0;
     bool minimised_ = false;
     bool quit_ = false;
+    // Set by --trace: each scene shown is named on standard error.
+    std::unique_ptr<SceneTrace> sceneTrace_;
 };
 
 } // namespace desktop

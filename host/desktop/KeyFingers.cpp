@@ -13,6 +13,7 @@
 #include "scene/Scene.h"
 
 #include <array>
+#include <cstdio>
 
 namespace desktop {
 
@@ -55,7 +56,9 @@ const KeyFingers::KeyRow* KeyFingers::find(SDL_Scancode key)
     return nullptr;
 }
 
-KeyFingers::KeyFingers() : nextFinger_(kFirstFinger), timerOwner_(engine::create<engine::Node>()) {}
+KeyFingers::KeyFingers(bool trace)
+    : nextFinger_(kFirstFinger), timerOwner_(engine::create<engine::Node>()), trace_(trace)
+{}
 
 KeyFingers::~KeyFingers() { engine::Scheduler::shared().unschedule(timerOwner_.get(), kTimerKey); }
 
@@ -167,6 +170,7 @@ void KeyFingers::pressButton(SDL_Scancode key, Control control)
     const int finger = nextFinger_++;
     buttons_[key] = {finger, at};
     engine::TouchDispatcher::shared().touchBegan(finger, at);
+    traceButton(control);
 }
 
 void KeyFingers::releaseButton(SDL_Scancode key)
@@ -195,6 +199,7 @@ void KeyFingers::steer()
     if (!wanted || !placeOf(Control::Stick, centre)) {
         if (stickHeld_) {
             stickHeld_ = false;
+            tracedStick_ = {};
             if (battleRunning())
                 engine::TouchDispatcher::shared().touchEnded(kFirstFinger - 1, centre);
             else
@@ -210,6 +215,7 @@ void KeyFingers::steer()
             owner, kTimerKey, [this](float dt) { tick(dt); }, 0, engine::Node::kRepeatForever, 0, false);
     }
     engine::TouchDispatcher::shared().touchMoved(kFirstFinger - 1, centre + direction * kStickReach);
+    traceStick();
 }
 
 void KeyFingers::tick(float /*dt*/)
@@ -231,8 +237,31 @@ void KeyFingers::releaseAll()
     buttons_.clear();
     if (stickHeld_) {
         stickHeld_ = false;
+        tracedStick_ = {};
         engine::TouchDispatcher::shared().touchCancelled(kFirstFinger - 1);
     }
+}
+
+void KeyFingers::traceStick()
+{
+    GameLayer* battle = getGameLayer();
+    HudLayer* hud = battle != nullptr ? battle->getHudLayer() : nullptr;
+    JoyStick* stick = hud != nullptr ? hud->joyStick.get() : nullptr;
+    if (!trace_ || stick == nullptr || stick->direction == tracedStick_)
+        return;
+    tracedStick_ = stick->direction;
+    std::fprintf(stderr, "tazmel: hud stick (%g, %g)\n", static_cast<double>(tracedStick_.x),
+                 static_cast<double>(tracedStick_.y));
+    std::fflush(stderr);
+}
+
+void KeyFingers::traceButton(Control control)
+{
+    GameLayer* battle = getGameLayer();
+    if (!trace_ || control != Control::Attack || battle == nullptr)
+        return;
+    std::fprintf(stderr, "tazmel: hud attack %s\n", battle->isAttackReleased() ? "not taken" : "held");
+    std::fflush(stderr);
 }
 
 } // namespace desktop

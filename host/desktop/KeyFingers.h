@@ -16,11 +16,13 @@ namespace desktop {
 // dispatch, so the game sees nothing but touches. By key position: W A S D or the arrows hold the joystick in
 // eight directions, J the attack, K L ; the skills, U I the ultimates, H the potion, 1 2 3 the gear items, B the
 // shop, P pause. Keys act only while the battle is the running scene; a key held when another screen comes up
-// is let go.
+// is let go. With `trace`, what the HUD makes of the keys is written to standard error: the stick's direction
+// read back from it while held ("hud stick (1, 0)"), and whether the attack button took its press ("hud attack
+// held").
 class KeyFingers
 {
 public:
-    KeyFingers();
+    explicit KeyFingers(bool trace = false);
     ~KeyFingers();
     KeyFingers(const KeyFingers&) = delete;
     KeyFingers& operator=(const KeyFingers&) = delete;
@@ -58,6 +60,9 @@ private:
     // Once a frame while the stick is held: the move again, so that walking resumes after an attack.
     void tick(float dt);
     void releaseAll();
+    // The trace's lines, after the HUD has had the touch.
+    void traceStick();
+    void traceButton(Control control);
 
     // A finger held on a button, and where it went down (a menu item acts on a lift over it).
     struct Finger
@@ -73,6 +78,9 @@ private:
     int nextFinger_;
     // Owns the frame timer.
     engine::Ptr<engine::Object> timerOwner_;
+    bool trace_;
+    // The stick's direction last traced; none while the stick is not held.
+    engine::Vec2 tracedStick_;
 };
 
 } // namespace desktop

@@ -81,6 +81,10 @@ ParsedOptions parseOptions(std::span<const char* const> arguments)
             parsed.options.fullscreen = true;
             continue;
         }
+        if (argument == "--trace") {
+            parsed.options.trace = true;
+            continue;
+        }
         std::string name = argument.substr(0, argument.find('='));
         const ValueOption* option = nullptr;
         for (const ValueOption& candidate : kValueOptions)
@@ -112,6 +116,8 @@ std::string usageText(const std::string& program)
            "  --assets DIR     the game's assets (default: found beside the program)\n"
            "  --window WxH     the window's first size in pixels (default: 1140x640)\n"
            "  --fullscreen     fill the screen\n"
+           "  --trace          name each screen as it shows, and what the battle controls make of the keys,\n"
+           "                   on standard error\n"
            "  --help           show this text\n"
            "  --version        show the version\n"
            "\n"

@@ -14,6 +14,8 @@ struct Options
     int windowWidth = 1140;
     int windowHeight = 640;
     bool fullscreen = false;
+    // Names each screen as it shows, and what the battle HUD makes of the keys, on standard error.
+    bool trace = false;
 };
 
 // The outcome of reading the command line: run with the options, print the help or the version, or stop on a

@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         return fail(error, kSetupError);
 #ifdef TAZMEL_WITH_GAME
     HostBridge::install(std::make_unique<desktop::DesktopBridge>(TAZMEL_NEWS_URL));
-    auto keyFingers = std::make_shared<desktop::KeyFingers>();
+    auto keyFingers = std::make_shared<desktop::KeyFingers>(options.trace);
     host->addKeyHandler([keyFingers](const SDL_KeyboardEvent& event) { return keyFingers->handle(event); });
 #endif
     std::unique_ptr<engine::Application> application = engine::createApplication();
