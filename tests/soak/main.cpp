@@ -28,6 +28,8 @@ int main(int argc, char** argv)
         return 2;
     if (options->assets.empty())
         options->assets = defaultAssets(argv[0]);
+    // The script host reads files by their full path: a folder given from here is made whole first.
+    options->assets = std::filesystem::absolute(options->assets).lexically_normal().string();
 
     soak::GameDriver driver(*options);
     std::vector<std::string> startProblems;
