@@ -6,10 +6,10 @@ local screens = require "screens"
 
 local selection = {}
 
--- The modes by number, as the mode menu numbers them.
+-- The modes by number, as the mode menu numbers them, named as its cards name them.
 selection.MODE_NAMES = {
-    [0] = "Clone", "Random Deathmatch", "1 VS 1", "3 VS 3",
-    "4 VS 4", "2 VS 2", "5 VS 5", "HardCore",
+    [0] = "Mirror Match", "Random Brawl", "1 VS 1", "3 VS 3",
+    "4 VS 4", "2 VS 2", "5 VS 5", "Hard Core",
 }
 
 -- Teammates the player may pick in each mode, by mode number.
