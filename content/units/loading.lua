@@ -25,6 +25,9 @@ loads 'Ikro' { own(N, 'RockIkro') }
 loads 'Helvisma' { own(B, 'Slug') }
 loads 'Dubrasse' { own(B, 'DogWall') }
 loads 'Sorvanet' { own(B, 'Centipede') }
+loads 'Elvondra' { own(B, 'Centipede') }
+loads 'Dremot' { own(N, 'DremotClone') }
+loads 'Osve' { own(N, 'DremotClone') }
 loads 'Drulo' { own(N, 'AnimalPath'), own(N, 'ObreltPath'), own(N, 'TulvessaPath'), own(N, 'Brastien') }
 loads 'Kestrovan' { own(N, 'ImmortalKestrovan') }
 loads 'VortselKestrovan' { skill2('VortselKestrovan') }
