@@ -98,17 +98,6 @@ kit.skill5 = moves.ultimate { value = 3500, reach = { 48, 24 }, cd = 40, point =
 kit.special1 = moves.cast { value = 650, reach = { 112, 24 }, hit = 'n_hit', sound = sound('attack'), burst = splat(60) }
 
 -- The flight's idle (18) and walk (19), on the ink cloud.
-moves.form(kit, flight, { idle = 'special2', walk = 'special3' }, {
-  aura = cloud,
-  record = { type = 'n_hit', value = 0, reach = { 8, 8 } },
-})
-for _, slot in ipairs { 'special2', 'special3' } do
-  for _, b in ipairs(kit[slot].beats) do
-    local set = {}
-    for k, v in pairs(b.set or {}) do set[k] = v end
-    set.lift = 30
-    b.set = set
-  end
-end
+moves.flight(kit, flight, cloud)
 
 fighter 'Frel' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -88,17 +88,6 @@ kit.special1 = moves.cast { value = 600, reach = { 120, 24 }, bullet = 'OsveSRK'
                             burst = function() twinkle(20, -40, 8, MINT) end }
 
 -- The flight's idle (18) and walk (19), on the spinning star.
-moves.form(kit, flight, { idle = 'special2', walk = 'special3' }, {
-  aura = bigstar,
-  record = { type = 'n_hit', value = 0, reach = { 8, 8 } },
-})
-for _, slot in ipairs { 'special2', 'special3' } do
-  for _, b in ipairs(kit[slot].beats) do
-    local set = {}
-    for k, v in pairs(b.set or {}) do set[k] = v end
-    set.lift = 30
-    b.set = set
-  end
-end
+moves.flight(kit, flight, bigstar)
 
 fighter 'Osve' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

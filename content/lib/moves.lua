@@ -240,4 +240,20 @@ function moves.form(kit, look, slots, t)
   return kit
 end
 
+-- A flight: the form's idle (18) and walk (19) drawn lifted off the ground on a mount of its own (the aura), with
+-- a record that reaches nothing.
+function moves.flight(kit, look, aura, lift)
+  moves.form(kit, look, { idle = 'special2', walk = 'special3' },
+             { aura = aura, record = { type = 'n_hit', value = 0, reach = { 8, 8 } } })
+  for _, slot in ipairs { 'special2', 'special3' } do
+    for _, b in ipairs(kit[slot].beats) do
+      local set = {}
+      for k, v in pairs(b.set or {}) do set[k] = v end
+      set.lift = lift or 30
+      b.set = set
+    end
+  end
+  return kit
+end
+
 return moves
