@@ -22,8 +22,10 @@ local function side(spawns, towers)
   return out
 end
 
+-- The two outer towers stand staggered, the upper one further out, so that
+-- neither hides the other.
 lanes.standard = side({ { 432, 136 }, { 400, 96 }, { 432, 56 } },
-                      { { 960, 132, 64, 112 }, { 272, 96, 80, 134 }, { 960, 60, 64, 112 } })
+                      { { 1024, 132, 64, 112 }, { 272, 96, 80, 134 }, { 896, 60, 64, 112 } })
 lanes.fortress = side({ { 400, 136 }, { 368, 96 }, { 400, 56 } },
                       { { 1120, 128, 64, 112 }, { 240, 96, 80, 134 }, { 704, 96, 64, 112 } })
 

@@ -36,9 +36,9 @@ constexpr EventKind kEvents[] = {
     {"setTransform", Value::None},    {"setOugis", Value::None},         {"stopJump", Value::Int},
     {"setFlipped", Value::None},
 };
-constexpr const char* kHitKinds[] = {"a_hit",  "ab_hit", "ac_hit", "b_hit",  "bc_hit", "bf_hit",
-                                     "bl_hit", "c_hit",  "ct_hit", "f_hit",  "l_hit",  "n_hit",
-                                     "o_hit",  "ob_hit", "s_hit",  "sl_hit", "ts_hit"};
+constexpr const char* kHitKinds[] = {"a_hit",  "ab_hit", "ac_hit", "b_hit",  "bc_hit", "bf_hit", "bl_hit",
+                                     "c_hit",  "ct_hit", "f_hit",  "f2_hit", "l_hit",  "n_hit",  "o_hit",
+                                     "o2_hit", "ob_hit", "s_hit",  "sl_hit", "ts_hit"};
 // Attack types that make a move a buff: its "setBuff" event starts the buff of that kind.
 constexpr const char* kBuffKinds[] = {"hBuff", "sBuff", "rsBuff", "hsBuff",    "dcBuff",   "cBuff",
                                       "tBuff", "gBuff", "stBuff", "GroupHeal", "GroupBuff"};
