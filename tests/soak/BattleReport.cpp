@@ -70,7 +70,14 @@ std::string BattleReport::toJson() const
     out += ",\"leaked\":" + std::to_string(leaked);
     out += ",\"digest\":" + orNull(digest, string);
     out += ",\"speed\":" + orNull(speed, decimal);
-    return out + "}";
+    out += ",\"fighters\":[";
+    for (std::size_t i = 0; i < fighters.size(); ++i) {
+        const FighterReport& f = fighters[i];
+        out += std::string(i ? "," : "") + "{\"name\":" + quoted(f.name) + ",\"side\":" + quoted(f.side) +
+               ",\"level\":" + std::to_string(f.level) + ",\"ult1\":" + std::to_string(f.ultimates1) +
+               ",\"ult2\":" + std::to_string(f.ultimates2) + "}";
+    }
+    return out + "]}";
 }
 
 void Digest::addByte(std::uint8_t byte)

@@ -7,6 +7,17 @@
 
 namespace soak {
 
+// What one fighter of a battle came to: the highest level it reached and how often it began each ultimate.
+struct FighterReport
+{
+    std::string name;
+    // "left" or "right".
+    std::string side;
+    unsigned level = 1;
+    unsigned ultimates1 = 0;
+    unsigned ultimates2 = 0;
+};
+
 // What one battle of the runner came to: one line of JSON on standard output. A field the run never reached
 // (no battle began, say) is null rather than a made-up value.
 struct BattleReport
@@ -27,6 +38,8 @@ struct BattleReport
     long long leaked = 0;
     std::optional<std::string> digest;
     std::optional<double> speed;
+    // Every player and computer fighter that took part, in the order it first showed.
+    std::vector<FighterReport> fighters;
 
     // A run with a problem or a leak fails.
     bool failed() const { return !problems.empty() || leaked > 0; }

@@ -3,6 +3,7 @@
 #include "BattleReport.h"
 #include "SoakOptions.h"
 
+#include "fighter/Types.h"
 #include "render/NullRenderer.h"
 
 #include <cstddef>
@@ -69,6 +70,14 @@ private:
         std::string look;
         int seconds = 0;
     };
+    // What each fighter has done so far, by object, and the state it was last seen in.
+    struct FighterWatch
+    {
+        std::size_t entry = 0;
+        State lastState = State::Idle;
+    };
+    // Counts levels and ultimates of every player and computer fighter into the report.
+    void tallyFighters(const GameLayer& layer, std::map<unsigned, FighterWatch>& seen);
     // Reports each fighter that stands frozen, once.
     void watchFighters(const GameLayer& layer, std::map<unsigned, Stillness>& still);
     // One seeded touch somewhere on the window, a tap or a short drag.

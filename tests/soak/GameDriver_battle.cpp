@@ -73,6 +73,31 @@ void GameDriver::watchFighters(const GameLayer& layer, std::map<unsigned, Stilln
     }
 }
 
+void GameDriver::tallyFighters(const GameLayer& layer, std::map<unsigned, FighterWatch>& seen)
+{
+    std::vector<FighterReport>& fighters = report_->fighters;
+    for (const Hero* hero : liveUnits(layer.heroes)) {
+        if (!hero->isPlayerOrCom())
+            continue;
+        auto [at, added] = seen.try_emplace(hero->objectId());
+        FighterWatch& watch = at->second;
+        if (added) {
+            watch.entry = fighters.size();
+            fighters.push_back({.name = hero->getName(),
+                                .side = hero->getGroup() == Group::Edrevan ? "left" : "right",
+                                .level = hero->getLV()});
+        }
+        FighterReport& tally = fighters[watch.entry];
+        tally.level = std::max(tally.level, hero->getLV());
+        const State now = hero->getState();
+        if (now != watch.lastState) {
+            tally.ultimates1 += now == State::OAttack1 ? 1 : 0;
+            tally.ultimates2 += now == State::OAttack2 ? 1 : 0;
+        }
+        watch.lastState = now;
+    }
+}
+
 void GameDriver::monkeyTouch(std::mt19937& random)
 {
     // On the pause screen and in the shop most touches go back to the battle, so that the battle is played more
@@ -153,6 +178,7 @@ void GameDriver::fightBattle()
     engine::Weak<CharacterBase> driven;
     bool limitReached = false;
     std::map<unsigned, Stillness> still;
+    std::map<unsigned, FighterWatch> seen;
     // A battle that ends as a loss just as the pause screen closes was given up there.
     int lastPauseFrame = -kFramesPerSecond;
     int frame = 0;
@@ -163,6 +189,7 @@ void GameDriver::fightBattle()
             if (!running->isPaused() && !running->isShopOpen())
                 watchFighters(*running, still);
         }
+        tallyFighters(*running, seen);
         if (runningLayer<PauseLayer>())
             lastPauseFrame = frame;
         // Without the monkey, the player's fighter plays itself from the first second of the battle clock on,
