@@ -60,7 +60,8 @@ public:
     // its description file once (which then counts as an input too); pushes
     // nil when no description declares the name.
     void pushLookOf(const std::string& name);
-    // The names of every fighter in content/fighters, sorted (each file then counts as an input).
+    // The names of every fighter in content/fighters and content/roster, sorted (each file then counts as an
+    // input).
     std::vector<std::string> fighterNames();
 
 private:
