@@ -429,6 +429,25 @@ function beasts.thrown(w, h, mode, t, o)
     F(O(cx, cy, math.min(w, h) * .26), o.c1)
     F(O(cx + 1, cy - 1, math.min(w, h) * .12), o.c3 or 'ffffff', .9)
     for k = 1, 3 do F(O(cx - k * w * .12, cy + wob(t, k * .2) * 2, math.min(w, h) * (.16 - k * .03)), o.c2, .5) end
+  elseif blade == 'mind' then
+    -- A will that creeps along the ground: a turning spiral round an open
+    -- eye, trailing the threads that tie it to its caster.
+    local r = math.min(w, h) * .4
+    glow(cx, cy, r * 1.3, o.c2, .55)
+    for k = 1, 3 do
+      local y = cy + (k - 2) * r * .35 + wob(t, k * .3) * 1.5
+      L(string.format('0,%g,0 %g,%g,0', y, cx - r * .7, cy + (y - cy) * .3), o.c2, 1, .6)
+    end
+    T(cx, cy, t * 120, function()
+      for k = 0, 2 do
+        T(0, 0, k * 120, function()
+          L(string.format('%g,0 %g,%g %g,%g %g,%g', r * .2, r * .55, -r * .6, 0, -r * .95, -r * .9, -r * .3), o.c1, 1.6, .85)
+        end)
+      end
+    end)
+    F(leaf(cx - r * .55, cy, cx + r * .55, cy, 60), o.c3 or 'ffffff', .95)
+    F(O(cx + 1, cy, r * .22), o.c1)
+    F(O(cx + 1.6, cy - .8, r * .08), 'ffffff')
   elseif blade == 'flame' then
     local lift = mode == 'dead' and t or 0
     for j = 0, 2 do

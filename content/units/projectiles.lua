@@ -44,7 +44,8 @@ declare('RuveldaSRK', { w = 26, h = 26, value = 600, reach = { 16, 16 }, o = { b
 declare('OsveSRK', { w = 26, h = 26, value = 600, reach = { 16, 16 }, hit = 'sl_hit', o = { blade = 'star', c1 = '80e0a0', c2 = '306a40', points = 3 } })
 declare('SpcKunai', { w = 36, h = 14, spins = 2, value = 700, reach = { 16, 10 }, o = { blade = 'kunai', c1 = 'd0e0ff', c2 = 'c03030' } })
 declare('QuelvastKunai', { w = 36, h = 14, spins = 2, value = 600, reach = { 16, 10 }, o = { blade = 'kunai', c1 = 'ffd040', c2 = '402a10' } })
-declare('Ardevolt', { w = 32, h = 32, value = 800, reach = { 16, 16 }, hit = 'ac_hit', o = { blade = 'orb', ground = true, c1 = 'ffffff', c2 = '60a0ff', c3 = 'e0f0ff' } })
+-- The capture shot: a will that creeps along the ground and takes the mind of the first fighter it reaches.
+declare('Ardevolt', { w = 32, h = 32, value = 800, reach = { 16, 16 }, hit = 'ac_hit', o = { blade = 'mind', ground = true, c1 = '8a2ad8', c2 = 'e070ff', c3 = 'fff4ff' } })
 -- Lusmere's three orbs stand where they are laid and burst after one pass.
 declare('Velmorix', { w = 32, h = 32, spins = 6, once = true, value = 700, reach = { 24, 24 }, hit = 'sl_hit', o = { blade = 'orb', c1 = 'a040ff', c2 = 'e0a0ff', c3 = 'ffffff' } })
 -- The flame trap: flames that burn on the spot until their timer, then die down.
