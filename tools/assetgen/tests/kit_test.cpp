@@ -212,3 +212,34 @@ TEST(Kit, SoundsMustBeMadeBySoundDescriptions)
     std::ofstream(s.root / "sound" / "zz_test.lua") << "effect 'Audio/Effect/death.ogg' { 'death' }\n";
     EXPECT_EQ(soundError(), "<no error>");
 }
+
+// A form shown from the sheet of the fighter it grows out of: its frames go into that sheet as well as its
+// own, and a path that is no unit's sheet stops the run at the fighter.
+TEST(Kit, FormFramesCopiedIntoTheSheetsNamed)
+{
+    Scratch s;
+    std::string text = withKit("");
+    const std::string plain = "fighter 'Tester' { hp = 12000, look = look, kit = kit }";
+    text.replace(
+        text.find(plain), plain.size(),
+        "fighter 'Tester' { hp = 12000, look = look, kit = kit, copies_in = { 'Unit/Ninja/Base/Base_Skill.plist' } }");
+    s.fighter(text);
+    const BuildContext ctx{s.root, s.root / "out"};
+    std::vector<Job> jobs;
+    addFighterJobs(ctx, jobs);
+    RunOptions run;
+    run.outDir = ctx.out;
+    run.quiet = true;
+    const RunStats stats = runJobs(jobs, run);
+    ASSERT_TRUE(stats.errors.empty()) << stats.errors.front();
+    const PlistValue own = parsePlist(readFile(ctx.out / "Unit/Ninja/Tester/Tester.plist"));
+    const PlistValue copy = parsePlist(readFile(ctx.out / "Unit/Ninja/Base/Base_Skill.plist"));
+    EXPECT_EQ(own.at("frames")->dict()->size(), copy.at("frames")->dict()->size());
+    EXPECT_TRUE(copy.at("frames")->dict()->count("Tester_Walk_01"));
+    EXPECT_TRUE(copy.at("frames")->dict()->count("Tester_skill1.png"));
+
+    text.replace(text.find("Unit/Ninja/Base/Base_Skill.plist"), 32, "Base.plist");
+    const fs::path bad = s.fighter(text);
+    EXPECT_NE(errorOf(s.root, bad).find("\"copies_in\" lists the sheets of other units"), std::string::npos)
+        << errorOf(s.root, bad);
+}

@@ -122,6 +122,9 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
             job.inputs = modules;
             job.inputs.push_back(file);
             job.outputs = sheetOutputs(k.sheetPath());
+            for (const std::string& copy : k.copiesIn)
+                for (const std::string& o : sheetOutputs(copy))
+                    job.outputs.push_back(o);
             job.outputs.push_back(k.unitPath());
             job.run = [content = ctx.content, out = ctx.out, file, name = k.name] {
                 LoadedKits l = loadFighterFile(content, file);
@@ -133,6 +136,8 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
                         for (TrimmedFrame& p : drawPortraits(*l.lua, kit))
                             frames.push_back(std::move(p));
                     writeSheet(out, kit.sheetPath(), frames, TextureColours::Palette);
+                    for (const std::string& copy : kit.copiesIn)
+                        writeSheet(out, copy, frames, TextureColours::Palette);
                     writeFileAtomic(out / kit.unitPath(),
                                     unitXml(kit.name, kitEntries(kit, kit.portraits ? kUnitEntries : 8)));
                     checkFrames(kit, out);

@@ -349,6 +349,19 @@ Kit readUnit(lua_State* L, int t, size_t slotCount)
         lua_pop(L, 1);
     }
     lua_settop(L, t);
+    if (pushTable(L, t, "copies_in")) {
+        const int list = lua_gettop(L);
+        for (int i = 1; i <= static_cast<int>(lua_objlen(L, list)); ++i) {
+            lua_rawgeti(L, list, i);
+            const char* sheet = lua_tostring(L, -1);
+            const std::string path = sheet ? sheet : "";
+            if (!path.starts_with("Unit/") || !path.ends_with(".plist") || path == k.sheetPath())
+                k.where.fail("\"copies_in\" lists the sheets of other units (\"Unit/....plist\")");
+            k.copiesIn.push_back(path);
+            lua_pop(L, 1);
+        }
+        lua_settop(L, t);
+    }
     // The entries beyond the ultimates that the fighter's class reads: each must be there.
     if (pushTable(L, t, "entries")) {
         const int list = lua_gettop(L);

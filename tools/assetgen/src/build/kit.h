@@ -58,6 +58,9 @@ struct Kit
     int look = LUA_NOREF;  // registry reference to the look table
     double scale = 1;      // drawing size against a fighter's (creeps are smaller)
     bool portraits = true; // HUD and cut-in pictures (fighters only)
+    // Sheets of other units that hold a copy of this unit's frames: a form that a
+    // fighter takes in battle, shown from a sheet loaded with that fighter.
+    std::vector<std::string> copiesIn;
 
     // Creeps keep their files flat under Unit/Flog/; everyone else has a folder.
     std::string base() const
