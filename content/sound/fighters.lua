@@ -142,7 +142,7 @@ roster 'blade' {
   'Ezmo', 'Wexamond', 'Balvur', 'Sorvanet', 'Selvo', 'Corbask', 'Volmeth', 'Marvolen',
   'JoninParvenol', 'Vemro', 'Dubrasse', 'Lusmere', 'Tolvey', 'Dravenor', 'Tambrid', 'Stelvorn',
   'Delgrath', 'Dulk', 'Grelmund', 'Osve', 'Kestrovan', 'Wurmelt', 'Glaswen', 'VeskMasked',
-  'Drisvel',
+  'Drisvel', 'Vesk',
 }
 
 roster 'caster' {
@@ -154,7 +154,7 @@ roster 'caster' {
 roster 'brawler' {
   'BlackPlomvar', 'Mirdra', 'Kulmest', 'Pelk', 'Moldevar', 'Pramvold', 'Belstro', 'Strovane',
   'JoninDelgrath', 'Sylvore', 'Pellidor', 'Yelmoth', 'GlostrumET', 'Pelthira', 'Ikro', 'Yorv',
-  'Parvenol2', 'TazmelBaryon', 'Drulo', 'Mildrev2', 'VortselKestrovan', 'Bravolin', 'Vesk',
+  'Parvenol2', 'TazmelBaryon', 'Drulo', 'Mildrev2', 'VortselKestrovan', 'Bravolin',
   'Helvisma', 'Plomvar',
 }
 
