@@ -193,9 +193,11 @@ void GameDriver::fightBattle()
         if (runningLayer<PauseLayer>())
             lastPauseFrame = frame;
         // Without the monkey, the player's fighter plays itself from the first second of the battle clock on,
-        // and so does every fighter that takes its place.
+        // and so does every fighter that takes its place, and the fighter itself again whenever the game hands
+        // it back to the player's hand (as the end of a mind control does).
         CharacterBase* player = running->getPlayer();
-        if (!options_.monkey && player && player != driven.get() && running->getTotalTime() > 0) {
+        if (!options_.monkey && player && (player != driven.get() || !player->isAIDriven) &&
+            player->getState() != State::Dead && running->getTotalTime() > 0) {
             player->doAI();
             driven = player;
         }
