@@ -4,6 +4,7 @@
 #include "battle/BattleScreens.h"
 #include "battle/Flog.h"
 #include "battle/GameLayer.h"
+#include "battle/Guardian.h"
 #include "battle/Hero.h"
 #include "battle/Tower.h"
 #include "foundation/GameGlobals.h"
@@ -54,9 +55,13 @@ void sampleUnits(const GameLayer& layer, Digest& digest)
 
 void GameDriver::watchFighters(const GameLayer& layer, std::map<unsigned, Stillness>& still)
 {
+    const CharacterBase* player = layer.getPlayer();
     for (const Hero* hero : liveUnits(layer.heroes)) {
-        // Random touches may well leave the player's own fighter standing.
-        if (options_.monkey && hero == layer.getPlayer())
+        // Random touches may well leave the player's own fighter standing, and the minions that follow it.
+        if (options_.monkey && player && (hero == player || hero->master.get() == player))
+            continue;
+        // A guardian waits at its post, idle, until an enemy comes near.
+        if (dynamic_cast<const Guardian*>(hero) && hero->getState() == State::Idle)
             continue;
         Digest look;
         look.add(std::llround(hero->getPositionX() * kPositionScale));
