@@ -3,23 +3,16 @@
 -- of this list when it gets its own file in content/fighters.
 local cast = require 'cast'
 
-fighter 'AGlodwyn' (cast.plain('AGlodwyn', 'Ninja'))
 fighter 'AdultMildrev' (cast.plain('AdultMildrev', 'Ninja'))
-fighter 'Belstro' (cast.plain('Belstro', 'Ninja'))
 fighter 'Centipede' (cast.plain('Centipede', 'Brovanel'))
 fighter 'DogWall' (cast.plain('DogWall', 'Brovanel'))
 fighter 'DremotClone' (cast.plain('DremotClone', 'Ninja'))
-fighter 'Ezmo' (cast.plain('Ezmo', 'Ninja'))
 fighter 'Glaswen' (cast.plain('Glaswen', 'Ninja'))
 fighter 'GlaswenWar' (cast.plain('GlaswenWar', 'Ninja'))
 fighter 'Glostrum' (cast.plain('Glostrum', 'Ninja'))
 fighter 'GlostrumET' (cast.plain('GlostrumET', 'Ninja'))
 fighter 'Grelmund' (cast.plain('Grelmund', 'Ninja'))
-fighter 'JoninPalquen' (cast.plain('JoninPalquen', 'Ninja'))
-fighter 'JoninParvenol' (cast.plain('JoninParvenol', 'Ninja'))
-fighter 'Mildrev' (cast.plain('Mildrev', 'Ninja'))
 fighter 'Oslevant' (cast.plain('Oslevant', 'Brovanel'))
-fighter 'Palquen' (cast.plain('Palquen', 'Ninja'))
 fighter 'Parvenol' (cast.plain('Parvenol', 'Ninja'))
 fighter 'Parvenol2' (cast.plain('Parvenol2', 'Ninja'))
 fighter 'Slug' (cast.plain('Slug', 'Brovanel'))
