@@ -6,6 +6,7 @@
 #include "rig/look.h"
 
 #include <cmath>
+#include <utility>
 
 namespace assetgen::rig {
 
@@ -210,7 +211,7 @@ int l_look_of(lua_State* L)
     return luaL_error(L, "%s", error.c_str());
 }
 
-// fighter_names(): every fighter of content/fighters, sorted.
+// fighter_names(): every fighter of content/fighters and content/roster, sorted.
 int l_fighter_names(lua_State* L)
 {
     lua_getfield(L, LUA_REGISTRYINDEX, "assetgen.state");
@@ -237,6 +238,48 @@ int l_base_head(lua_State* L)
     return 0;
 }
 
+// A look with a body of its own (a creature) draws it in place of the figure: look.body(look, pose), feet on the
+// origin, facing +x; the pose a table of what the figure would take besides its limbs (lean, head, w1, w2, wind, ph,
+// rot, tw, flash, lift, dx, air, ex). False when the look has none.
+bool drawOwnBody(lua_State* L, int look, const Pose& p)
+{
+    lua_getfield(L, look, "body");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_pushvalue(L, look);
+    lua_createtable(L, 0, 13);
+    const std::pair<const char*, double> numbers[] = {
+        {"lean", p.lean}, {"head", p.head}, {"w1", p.w1},       {"w2", p.w2},     {"wind", p.wind}, {"ph", p.phase},
+        {"rot", p.rot},   {"tw", p.tw},     {"flash", p.flash}, {"lift", p.lift}, {"dx", p.dx},
+    };
+    for (const auto& [key, value] : numbers) {
+        lua_pushnumber(L, value);
+        lua_setfield(L, -2, key);
+    }
+    lua_pushboolean(L, p.air);
+    lua_setfield(L, -2, "air");
+    lua_pushstring(L, p.ex.c_str());
+    lua_setfield(L, -2, "ex");
+    lua_call(L, 2, 0);
+    return true;
+}
+
+// Its portrait likewise: look.portrait(look, face), the head's centre on the origin. False when the look has none.
+bool drawOwnPortrait(lua_State* L, int look, const std::string& face)
+{
+    lua_getfield(L, look, "portrait");
+    if (!lua_isfunction(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_pushvalue(L, look);
+    lua_pushstring(L, face.c_str());
+    lua_call(L, 2, 0);
+    return true;
+}
+
 } // namespace
 
 void drawFigure(lua_State* L, int look, const Pose& pose)
@@ -247,7 +290,12 @@ void drawFigure(lua_State* L, int look, const Pose& pose)
     st.phase = pose.phase;
     InkOptions o;
     o.flash = pose.flash;
-    inked([&] { Figure(L, look, pose).draw(); }, o);
+    inked(
+        [&] {
+            if (!drawOwnBody(L, look, pose))
+                Figure(L, look, pose).draw();
+        },
+        o);
 }
 
 void drawBust(lua_State* L, int look, const std::string& face)
@@ -260,6 +308,8 @@ void drawBust(lua_State* L, int look, const std::string& face)
     o.outline = 1.8;
     inked(
         [&] {
+            if (drawOwnPortrait(L, look, face))
+                return;
             with(-1, 42, 0, k.bw, 1, [&] { callHook(L, look, "back"); });
             callHook(L, look, "hairback");
             with(-1, 42, 0, k.bw, 1, [&] {

@@ -7,6 +7,8 @@
 // the look drawn in its own frame:
 //   back hairback hat over facepaint trim outfit collar shoulder forearm w1 w2
 // and may replace face, eye, brows or head (calling base_face etc. to extend).
+// A creature's look replaces the whole figure with body(look, pose) and the
+// bust with portrait(look, face).
 // Proportions, of 100 units: head 38, torso 27, legs 34; feet stand on y = 0.
 #include "rig/pose.h"
 
