@@ -61,6 +61,11 @@ constexpr GLuint kTexCoordSlot = 2;
 constexpr float kNoArea = 1e-6f;
 // One bit of the 8-bit stencil a clipping level.
 constexpr std::size_t kMaxClipDepth = 8;
+// Batches kept open at once; one more sends them all.
+constexpr std::size_t kMaxOpenBatches = 64;
+// Room kept around each draw's bounds, in points, when telling whether two draws could touch the same pixel: more
+// than the rasteriser's rounding, on targets of any scale.
+constexpr float kOverlapMargin = 0.5f;
 
 struct GlVertex
 {
@@ -110,6 +115,39 @@ struct Program
     }
 };
 
+// The bounds of one draw in world points, widened by kOverlapMargin.
+struct Box
+{
+    float left, bottom, right, top;
+
+    bool overlaps(const Box& other) const
+    {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    void add(const Box& other)
+    {
+        left = std::min(left, other.left), bottom = std::min(bottom, other.bottom);
+        right = std::max(right, other.right), top = std::max(top, other.top);
+    }
+};
+
+// Draws that share a page and a blend, to go out as one draw call, with the bounds of each.
+struct Batch
+{
+    GLuint page = 0;
+    BlendFunc blend;
+    std::vector<GlVertex> vertices;
+    std::vector<Box> boxes;
+    Box bounds{};
+
+    bool overlaps(const Box& box) const
+    {
+        if (!bounds.overlaps(box))
+            return false;
+        return std::any_of(boxes.begin(), boxes.end(), [&box](const Box& drawn) { return drawn.overlaps(box); });
+    }
+};
+
 struct Clip
 {
     unsigned bit;
@@ -135,8 +173,15 @@ struct GlRenderer::Impl
     Program plain;
     Program alphaTest;
     Ptr<Texture> white;
-    std::vector<GlVertex> vertices;
-    // What the gathered vertices share; a change sends them first.
+    // The batches gathered since the last send, in the order they go out. A draw joins the earliest batch of its
+    // page and blend that it can reach, or starts a batch of its own as early as it can go: a draw can move ahead
+    // of the draws it covers no pixel of, and never ahead of one that it may overlap, so the picture is the same as
+    // drawing everything in order.
+    std::vector<Batch> batches;
+    // Emptied batches, kept for their room.
+    std::vector<Batch> spare;
+    std::vector<GlVertex> staged;
+    // The page bound and the blend set in GL now.
     GLuint page = 0;
     BlendFunc blend;
     const Program* program = nullptr;
@@ -260,6 +305,9 @@ void GlRenderer::beginFrame(Color4F clear)
     m.target.y = m.viewportY;
     m.target.world = m.design;
     m.outer.clear();
+    // Whatever else drew since the last frame may have left its own program in use: none of ours counts as set
+    // until useProgram below.
+    m.program = nullptr;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -293,25 +341,39 @@ void GlRenderer::endFrame()
     flush();
     last_ = current_;
     current_ = {};
+    // Between frames other GL work may change the program in use; a target drawn then sets its own up again.
+    impl_->program = nullptr;
 }
 
 void GlRenderer::flush()
 {
     Impl& m = *impl_;
-    if (m.vertices.empty())
+    if (m.batches.empty())
         return;
-    const auto* base = reinterpret_cast<const std::uint8_t*>(m.vertices.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glEnableVertexAttribArray(kPositionSlot);
     glEnableVertexAttribArray(kColorSlot);
     glEnableVertexAttribArray(kTexCoordSlot);
-    glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, x));
-    glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), base + offsetof(GlVertex, color));
-    glVertexAttribPointer(kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, u));
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(m.vertices.size()));
-    ++current_.drawCalls;
-    current_.triangles += unsigned(m.vertices.size() / 3);
-    m.vertices.clear();
+    for (Batch& batch : m.batches) {
+        if (batch.page != m.page)
+            glBindTexture(GL_TEXTURE_2D, batch.page);
+        if (batch.blend != m.blend)
+            glBlendFunc(batch.blend.src, batch.blend.dst);
+        m.page = batch.page;
+        m.blend = batch.blend;
+        const auto* base = reinterpret_cast<const std::uint8_t*>(batch.vertices.data());
+        glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, x));
+        glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex),
+                              base + offsetof(GlVertex, color));
+        glVertexAttribPointer(kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, u));
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
+        ++current_.drawCalls;
+        current_.triangles += unsigned(batch.vertices.size() / 3);
+        batch.vertices.clear();
+        batch.boxes.clear();
+        m.spare.push_back(std::move(batch));
+    }
+    m.batches.clear();
 }
 
 namespace {
@@ -340,29 +402,63 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
     const Texture& source = texture ? *texture : *m.white;
     TexturePage& sourcePage = *source.page();
     if (!sourcePage.isReady()) {
-        // Filling the page binds it, so what was gathered for the bound page goes first.
+        // Filling the page binds it, and may write over pixels that gathered draws read: they go first.
         flush();
         m.page = sourcePage.prepare();
     }
-    GLuint page = sourcePage.prepare();
-    if (page != m.page || blend != m.blend) {
-        flush();
-        if (page != m.page)
-            glBindTexture(GL_TEXTURE_2D, page);
-        if (blend != m.blend)
-            glBlendFunc(blend.src, blend.dst);
-        m.page = page;
-        m.blend = blend;
-    }
+    const GLuint page = sourcePage.prepare();
     // Triangles of no area are left out: besides drawing nothing, on some drivers they spoil the whole call.
+    m.staged.clear();
+    Box box{};
     for (std::size_t i = 0; i + 2 < vertices.size(); i += 3) {
         Vec2 a = vertices[i].position, b = vertices[i + 1].position, c = vertices[i + 2].position;
         float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
         if (std::fabs(area) < kNoArea)
             continue;
-        for (std::size_t k = i; k < i + 3; ++k)
-            m.vertices.push_back(toGl(vertices[k], source));
+        for (std::size_t k = i; k < i + 3; ++k) {
+            const Vec2 p = vertices[k].position;
+            if (m.staged.empty())
+                box = {p.x, p.y, p.x, p.y};
+            else
+                box.add({p.x, p.y, p.x, p.y});
+            m.staged.push_back(toGl(vertices[k], source));
+        }
     }
+    if (m.staged.empty())
+        return;
+    box = {box.left - kOverlapMargin, box.bottom - kOverlapMargin, box.right + kOverlapMargin,
+           box.top + kOverlapMargin};
+
+    // Back through the open batches for as long as this draw overlaps none of them.
+    std::size_t join = m.batches.size(), start = m.batches.size();
+    for (std::size_t i = m.batches.size(); i-- > 0;) {
+        const Batch& batch = m.batches[i];
+        if (batch.page == page && batch.blend == blend)
+            join = i;
+        if (batch.overlaps(box))
+            break;
+        start = i;
+    }
+    if (join == m.batches.size()) {
+        if (m.batches.size() >= kMaxOpenBatches) {
+            flush();
+            start = 0;
+        }
+        Batch fresh;
+        if (!m.spare.empty()) {
+            fresh = std::move(m.spare.back());
+            m.spare.pop_back();
+        }
+        fresh.page = page;
+        fresh.blend = blend;
+        fresh.bounds = box;
+        m.batches.insert(m.batches.begin() + std::ptrdiff_t(start), std::move(fresh));
+        join = start;
+    }
+    Batch& batch = m.batches[join];
+    batch.vertices.insert(batch.vertices.end(), m.staged.begin(), m.staged.end());
+    batch.boxes.push_back(box);
+    batch.bounds.add(box);
 }
 
 void GlRenderer::beginClip(float alphaThreshold, bool inverted)

@@ -62,20 +62,26 @@ std::optional<PixelImage> PixelImage::load(const std::string& name)
         reportAssetFault(name, std::string("image cannot be decoded: ") + IMG_GetError());
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        reportAssetFault(name, std::string("image cannot be converted: ") + SDL_GetError());
-        return std::nullopt;
+    // A PNG with alpha decodes to our byte order already; anything else is converted first.
+    SDL_Surface* rgba = decoded;
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(decoded);
+        if (!rgba) {
+            reportAssetFault(name, std::string("image cannot be converted: ") + SDL_GetError());
+            return std::nullopt;
+        }
     }
     PixelImage image;
     image.width = rgba->w;
     image.height = rgba->h;
-    image.rgba.resize(std::size_t(image.width) * image.height * 4);
+    const std::size_t rowBytes = std::size_t(image.width) * 4;
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int row = 0; row < image.height; ++row)
-        std::copy_n(source + std::size_t(row) * rgba->pitch, std::size_t(image.width) * 4,
-                    image.rgba.begin() + std::ptrdiff_t(row) * image.width * 4);
+    image.rgba.reserve(rowBytes * image.height);
+    for (int row = 0; row < image.height; ++row) {
+        const std::uint8_t* from = source + std::size_t(row) * rgba->pitch;
+        image.rgba.insert(image.rgba.end(), from, from + rowBytes);
+    }
     SDL_FreeSurface(rgba);
     image.premultiply();
     return image;
@@ -103,6 +109,13 @@ void PixelImage::premultiply()
 {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         unsigned alpha = rgba[i + 3];
+        // Most pixels of a sheet are clear or opaque: those come out as the sum below gives them, at once.
+        if (alpha == 255)
+            continue;
+        if (alpha == 0) {
+            rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+            continue;
+        }
         for (std::size_t c = 0; c < 3; ++c)
             rgba[i + c] = std::uint8_t((rgba[i + c] * alpha + 127) / 255);
     }

@@ -72,23 +72,33 @@ Texture::~Texture()
 
 bool Texture::init(const PixelImage& image, TexturePlacement placement, bool premultiplied)
 {
+    if (!premultiplied) {
+        PixelImage converted = image;
+        converted.premultiply();
+        return place(converted, &converted, placement);
+    }
+    return place(image, nullptr, placement);
+}
+
+bool Texture::init(PixelImage&& image, TexturePlacement placement, bool premultiplied)
+{
+    if (!premultiplied)
+        image.premultiply();
+    return place(image, &image, placement);
+}
+
+bool Texture::place(const PixelImage& image, PixelImage* owned, TexturePlacement placement)
+{
     // With no GPU a size is all that a texture keeps, so it may come without pixels.
     bool sizeOnly = image.rgba.empty() && !TexturePage::isGpuPresent();
     if (image.width <= 0 || image.height <= 0 ||
         (!sizeOnly && image.rgba.size() < std::size_t(image.width) * image.height * 4))
         return false;
     scale_ = gDefaultContentScale;
-    const PixelImage* pixels = &image;
-    PixelImage converted;
-    if (!premultiplied) {
-        converted = image;
-        converted.premultiply();
-        pixels = &converted;
-    }
     if (placement == TexturePlacement::SharedWhenSmall)
         placement = image.width <= kSmallImage && image.height <= kSmallImage ? TexturePlacement::Shared
                                                                               : TexturePlacement::Alone;
-    int padding = hasClearBorder(*pixels) ? 0 : kPagePadding;
+    int padding = hasClearBorder(image) ? 0 : kPagePadding;
     int wide = image.width + 2 * padding, high = image.height + 2 * padding;
     if (placement == TexturePlacement::Shared && wide <= kPageSize && high <= kPageSize) {
         auto& pages = sharedPages();
@@ -106,13 +116,22 @@ bool Texture::init(const PixelImage& image, TexturePlacement placement, bool pre
         }
         shared_ = true;
         region_ = {allocation_.x + padding, allocation_.y + padding, image.width, image.height};
-        if (TexturePage::isGpuPresent())
-            page_->write(allocation_.x, allocation_.y, padded(*pixels, padding));
+        if (TexturePage::isGpuPresent()) {
+            if (padding > 0)
+                page_->write(allocation_.x, allocation_.y, padded(image, padding));
+            else if (owned)
+                page_->write(allocation_.x, allocation_.y, std::move(*owned));
+            else
+                page_->write(allocation_.x, allocation_.y, image);
+        }
         return true;
     }
     page_ = create<TexturePage>(image.width, image.height, TextureFilter::Linear);
     region_ = {0, 0, image.width, image.height};
-    page_->write(0, 0, *pixels);
+    if (owned)
+        page_->write(0, 0, std::move(*owned));
+    else
+        page_->write(0, 0, image);
     return true;
 }
 
@@ -184,7 +203,7 @@ Texture* TextureCache::addImage(const std::string& name, TexturePlacement placem
     auto image = TexturePage::isGpuPresent() ? PixelImage::load(name) : PixelImage::loadSize(name);
     if (!image)
         return nullptr;
-    Texture* texture = create<Texture>(*image, placement);
+    Texture* texture = create<Texture>(std::move(*image), placement);
     if (!texture) {
         reportAssetFault(name, "image has no pixels");
         return nullptr;

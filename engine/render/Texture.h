@@ -83,6 +83,7 @@ public:
 
     // Places pixels at a spot of the page; they reach the GPU at the next bind.
     void write(int x, int y, const PixelImage& image);
+    void write(int x, int y, PixelImage&& image);
     // Reads pixels back from the GPU (nothing when there is none).
     std::optional<PixelImage> read(const PixelRect& rect);
 
@@ -132,6 +133,8 @@ public:
     ~Texture() override;
     // From pixels; say premultiplied = false for straight alpha, which is premultiplied first.
     bool init(const PixelImage& image, TexturePlacement placement = TexturePlacement::Alone, bool premultiplied = true);
+    // The same, taking the pixels over instead of copying them.
+    bool init(PixelImage&& image, TexturePlacement placement = TexturePlacement::Alone, bool premultiplied = true);
     // An empty texture of that many pixels, for drawing into.
     bool init(int pixelsWide, int pixelsHigh);
 
@@ -170,6 +173,9 @@ public:
     static PixelFormat defaultPixelFormat();
 
 private:
+    // `owned`, when given, is `image` itself, which may be taken over.
+    bool place(const PixelImage& image, PixelImage* owned, TexturePlacement placement);
+
     Ptr<TexturePage> page_;
     PixelRect region_;
     float scale_ = 1;

@@ -62,6 +62,12 @@ void TexturePage::write(int x, int y, const PixelImage& image)
         pending_.push_back({x, y, image});
 }
 
+void TexturePage::write(int x, int y, PixelImage&& image)
+{
+    if (gGpuPresent)
+        pending_.push_back({x, y, std::move(image)});
+}
+
 bool TexturePage::isReady() const
 {
     return !gGpuPresent || (name_ && generation_ == gGeneration && pending_.empty() && !filterDirty_);

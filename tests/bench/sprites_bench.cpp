@@ -2,6 +2,9 @@
 // in turn from 12 sheets, sorted by depth. The same frame is drawn through the scene graph and through one bare GL
 // draw call from one texture, frames of the two taking turns, and the medians are compared.
 
+#include "BareFrame.h"
+#include "BenchOptions.h"
+
 #include "core/Object.h"
 #include "core/ReleasePool.h"
 #include "render/GlRenderer.h"
@@ -16,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -218,17 +222,45 @@ private:
 
 } // namespace
 
-int runSpritesBench(int frames)
+struct BareFrame::Impl
 {
-    GlSurface::Options options;
-    options.title = "tazmel-bench";
-    options.width = kWindowWidth;
-    options.height = kWindowHeight;
-    options.resizable = false;
-    options.highDpi = false;
-    options.hidden = true;
-    options.vsync = false;
-    auto surface = GlSurface::open(options);
+    std::vector<PixelImage> sheets;
+    PixelImage background = makeBackground();
+    std::vector<Unit> units = makeUnits();
+    std::unique_ptr<Bare> bare;
+};
+
+BareFrame::BareFrame() : impl_(std::make_unique<Impl>())
+{
+    for (int s = 0; s < kSheets; ++s) {
+        impl_->sheets.push_back(makeSheet(s));
+        impl_->sheets.back().premultiply();
+    }
+    impl_->bare = std::make_unique<Bare>(impl_->sheets, impl_->background);
+}
+
+BareFrame::~BareFrame() = default;
+
+double BareFrame::draw(int frame)
+{
+    const auto start = std::chrono::steady_clock::now();
+    impl_->bare->draw(impl_->units, frame);
+    glFinish();
+    return millisecondsSince(start);
+}
+
+int runSpritesBench(const BenchOptions& options)
+{
+    const int frames = options.frames;
+    GlSurface::Options window;
+    window.title = "tazmel-bench";
+    window.width = kWindowWidth;
+    window.height = kWindowHeight;
+    window.resizable = false;
+    window.highDpi = false;
+    window.hidden = true;
+    window.vsync = false;
+    auto surface = GlSurface::open(window);
     if (!surface)
         return 1;
     int status = 0;

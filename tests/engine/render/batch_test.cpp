@@ -78,6 +78,41 @@ TEST_F(Batching, ChangesOfTextureOrBlendSplitTheBatch)
     EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 4u);
 }
 
+TEST_F(Batching, DrawsThatShareNoPixelGoOutWithTheirPageAndOverlapsKeepTheirOrder)
+{
+    // Two sheets of their own, red and blue, 16 points a side.
+    Ptr<Texture> red = makeTexture(solidImage(16, 16, kRedPixel), TexturePlacement::Alone);
+    Ptr<Texture> blue = makeTexture(solidImage(16, 16, kBluePixel), TexturePlacement::Alone);
+    auto place = [&](const Ptr<Texture>& sheet, float x, float y) {
+        Sprite* sprite = Sprite::createWithTexture(sheet);
+        sprite->setPosition(x, y);
+        root->addChild(sprite);
+    };
+    // Apart, in turn: every sprite moves to the batch of its page.
+    for (int i = 0; i < 6; ++i)
+        place(i % 2 == 0 ? red : blue, float(12 + 24 * i), 20);
+    // The first frame fills the pages, which sends what was gathered before each; the second is the steady one.
+    canvas->draw(root);
+    Snapshot shot = canvas->draw(root);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 2u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(near(pixelAt(shot, float(12 + 24 * i), 20), i % 2 == 0 ? kRedPixel : kBluePixel)) << i;
+
+    // Red under blue under red: the last red cannot go ahead of the blue it covers, so it is a third draw call;
+    // a blue far from them all still joins the blue one.
+    root->removeAllChildren();
+    place(red, 100, 60);
+    place(blue, 104, 60);
+    place(red, 108, 60);
+    place(blue, 20, 100);
+    shot = canvas->draw(root);
+    EXPECT_EQ(canvas->renderer->lastFrameStats().drawCalls, 3u);
+    EXPECT_TRUE(near(pixelAt(shot, 93, 60), kRedPixel));
+    EXPECT_TRUE(near(pixelAt(shot, 98, 60), kBluePixel));
+    EXPECT_TRUE(near(pixelAt(shot, 110, 60), kRedPixel));
+    EXPECT_TRUE(near(pixelAt(shot, 20, 100), kBluePixel));
+}
+
 TEST_F(Batching, ASpriteScaledToNothingSpoilsNoneOfItsBatch)
 {
     Ptr<Texture> texture = makeTexture(solidImage(16, 16, kGreenPixel), TexturePlacement::Shared);
