@@ -160,6 +160,7 @@ bool GameLayer::initTileMap()
     const int count = getMapCount();
     if (count < 1) {
         engine::messageBox(kNoMapText, kNoMapTitle);
+        engine::reportAssetFault(mapFile(1), "missing: a battle needs at least this map");
         return false;
     }
     mapNumber = engine::rand() % count + 1;
@@ -178,6 +179,9 @@ int GameLayer::getMapCount()
     while (engine::FileUtils::shared().isFileExist(mapFile(n)))
         ++n;
     engine::log("===== Found %d maps =====", n - 1);
+    // Maps are counted up to the first gap; one missing among them leaves those after it unplayed.
+    if (engine::FileUtils::shared().isFileExist(mapFile(n + 1)))
+        engine::reportAssetFault(mapFile(n), "missing: the maps numbered after it are not played");
     return n - 1;
 }
 

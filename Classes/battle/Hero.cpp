@@ -162,6 +162,8 @@ void Hero::setID(const std::string& newName, Role newRole, Group newGroup)
     }
     if (!found) {
         engine::log("Not found file %s", path.c_str());
+        // A fighter with no unit file has no stats, frames or actions: an asset fault, named by its file.
+        engine::reportAssetFault(newName + ".xml", "no unit file of this name in any of the unit folders");
         return;
     }
     engine::Ptr<engine::Array> units = engine::create<engine::Array>();

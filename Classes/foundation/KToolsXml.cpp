@@ -74,6 +74,8 @@ bool KTools::readXMLToArray(const std::string& path, engine::Array& out)
     const XMLElement* root = parseRoot(doc, *bytes, error);
     if (!root) {
         engine::messageBox(fmt::format("XML Error: {}", error), "Parse XML Error");
+        // The box says what the parser found; the fault report says in which file.
+        engine::reportAssetFault(path, fmt::format("not well-formed XML: {}", error));
         return false;
     }
 

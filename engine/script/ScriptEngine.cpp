@@ -132,12 +132,31 @@ int ScriptEngine::loadModule(lua_State* L)
     std::string path = shared().findScript(file);
     std::optional<std::string> code = path.empty() ? std::nullopt : FileUtils::shared().readFile(path);
     if (!code) {
+        // This loader is the last one asked: the require fails, and its error's first line names only the module.
+        reportAssetFault(file, "script module not found on the script search paths");
         lua_pushfstring(L, "\n\tno file '%s' on the script search paths", file.c_str());
         return 1;
     }
     const std::string chunk = "@" + file;
     if (luaL_loadbuffer(L, code->data(), code->size(), chunk.c_str()) != 0)
         return lua_error(L);
+    // The module runs through runModule, which checks that it gave its value.
+    lua_pushstring(L, file.c_str());
+    lua_pushcclosure(L, runModule, 2);
+    return 1;
+}
+
+int ScriptEngine::runModule(lua_State* L)
+{
+    // Upvalues: the module's chunk and its file. The arguments are require's, passed on.
+    const int arguments = lua_gettop(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, arguments, 1);
+    // Every module of ours ends by returning its table; one that gives nothing was most likely cut short, and the
+    // error that follows in the caller would not name it.
+    if (lua_isnil(L, -1))
+        reportAssetFault(lua_tostring(L, lua_upvalueindex(2)), "script module gave no value (is the file cut short?)");
     return 1;
 }
 

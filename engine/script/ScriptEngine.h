@@ -65,6 +65,8 @@ private:
     // Full path of a script file, or empty.
     std::string findScript(const std::string& name) const;
     static int loadModule(lua_State* L);
+    // Runs a module found by loadModule and reports one that gives no value.
+    static int runModule(lua_State* L);
 
     lua_State* state_ = nullptr;
     std::vector<std::string> searchPaths_;

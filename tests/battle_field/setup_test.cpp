@@ -153,6 +153,9 @@ TEST_F(BattleTest, AMissingOrThinMapReturnsToTheMenusAndLeavesTheModeAsItWas)
         GameLayer* layer = GameLayer::create();
         EXPECT_FALSE(layer->initHeros());
         EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        if (!c.folder) {
+            EXPECT_TRUE(loggedLine("Maps/1.tmx: missing: a battle needs at least this map")) << "the file is not named";
+        }
         EXPECT_TRUE(layer->heroes.empty());
         EXPECT_EQ(layer->currentMap, nullptr);
         layer->abandonBattle();
@@ -164,7 +167,8 @@ TEST_F(BattleTest, AMissingOrThinMapReturnsToTheMenusAndLeavesTheModeAsItWas)
     std::filesystem::remove_all(empty);
 }
 
-// Maps are counted up to the first missing number: with 1 to 4 and 6 there are four, and 6 is never drawn.
+// Maps are counted up to the first missing number: with 1 to 4 and 6 there are four, 6 is never drawn, and the
+// missing 5 is named.
 TEST_F(BattleTest, MapsAreCountedUpToTheFirstGap)
 {
     namespace fs = std::filesystem;
@@ -177,6 +181,7 @@ TEST_F(BattleTest, MapsAreCountedUpToTheFirstGap)
     const engine::Ptr<GameLayer> layer = GameLayer::create();
     EXPECT_EQ(layer->getMapCount(), 4);
     EXPECT_TRUE(loggedLine("===== Found 4 maps ====="));
+    EXPECT_TRUE(loggedLine("Maps/5.tmx: missing: the maps numbered after it are not played")) << "the gap is not named";
     std::set<int> drawn;
     for (int second = 0; second < 40; ++second) {
         engine::clock::useSimulated(kStartTimeOfDay + second);

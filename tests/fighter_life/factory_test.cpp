@@ -42,11 +42,20 @@ TEST_F(FactoryTest, NamesChooseTheirClassExactly)
     }
 }
 
-// A name without a unit file is still handed out, after one line naming the last path tried.
+// A name without a unit file is still handed out, after one line naming the last path tried and an asset fault
+// naming the file.
 TEST_F(FactoryTest, AFighterWithoutUnitFileIsHandedOutEmpty)
 {
+    std::vector<std::string> faults;
+    engine::setProblemSink([&](engine::Problem kind, const std::string& text) {
+        if (kind == engine::Problem::MissingAsset)
+            faults.push_back(text);
+    });
     Hero* fighter = Provider::create("Ghost", Role::Com, Group::Edrevan);
+    engine::setProblemSink(nullptr);
     ASSERT_NE(fighter, nullptr);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].starts_with("Ghost.xml: ")) << faults[0];
     EXPECT_TRUE(logged("Not found file")) << "no line for the missing unit";
     EXPECT_TRUE(logged("Unit/Guardian/Ghost/Ghost.xml"));
     EXPECT_EQ(fighter->getName(), "");

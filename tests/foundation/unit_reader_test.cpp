@@ -112,7 +112,7 @@ TEST(UnitReader, AppendsToWhatTheArrayHolds)
     EXPECT_EQ(out->count(), 10u);
 }
 
-// Every failure shows its box, returns false and leaves what the caller already had.
+// Every failure shows its box, is logged naming the file, returns false and leaves what the caller already had.
 TEST(UnitReader, BadFilesShowTheirBoxAndLeaveTheArray)
 {
     std::filesystem::path empty =
@@ -137,6 +137,8 @@ TEST(UnitReader, BadFilesShowTheirBoxAndLeaveTheArray)
         ASSERT_EQ(captured.boxes.size(), 1u) << c.path;
         EXPECT_EQ(captured.boxes[0].first, c.text);
         EXPECT_EQ(captured.boxes[0].second, c.title);
+        // The parser's box names no file; a log line always does.
+        EXPECT_TRUE(captured.logged(c.path)) << "no line names " << c.path;
         ASSERT_EQ(out->count(), 1u);
         EXPECT_EQ(out->at<engine::String>(0)->str(), "kept");
     }

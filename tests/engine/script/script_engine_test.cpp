@@ -101,6 +101,7 @@ TEST_F(ScriptTest, ScriptFilesReportFileAndLineAndFindModules)
     problems.clear();
     EXPECT_FALSE(script().runString("require 'nowhere'", "needs.lua"));
     EXPECT_TRUE(mentions(problems, Problem::Script, "needs.lua:1: module 'nowhere' not found"));
+    EXPECT_TRUE(mentions(problems, Problem::MissingAsset, "nowhere.lua")) << "the module's file is not named";
     EXPECT_NE(
         std::find_if(logLines.begin(), logLines.end(),
                      [](const std::string& line) { return line.find("no file 'nowhere.lua'") != std::string::npos; }),
@@ -108,6 +109,12 @@ TEST_F(ScriptTest, ScriptFilesReportFileAndLineAndFindModules)
         << "the search paths tried are in the log below the error";
     EXPECT_TRUE(script().runString("local layout = require 'layout'; tag = layout.kBannerTag"));
     EXPECT_EQ(eval("tag"), "7");
+    EXPECT_FALSE(mentions(problems, Problem::MissingAsset, "layout.lua"));
+
+    // A module that gives no value is named: the error it causes in the caller names only the caller.
+    problems.clear();
+    EXPECT_FALSE(script().runString("local cut = require 'cut'; tag = cut.kTag", "needs.lua"));
+    EXPECT_TRUE(mentions(problems, Problem::MissingAsset, "cut.lua"));
 }
 
 TEST_F(ScriptTest, HeldFunctionsGoQuietWhenTheStateCloses)

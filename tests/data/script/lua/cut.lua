@@ -1,0 +1,3 @@
+-- A module cut short: its table is made but never returned.
+local cut = {}
+cut.kTag = 3
