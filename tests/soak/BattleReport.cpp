@@ -7,12 +7,41 @@ namespace soak {
 
 namespace {
 
+// The length of the well-formed UTF-8 sequence at i, or 0 when the bytes there are not one (a problem may quote a
+// garbled file).
+std::size_t utf8Length(const std::string& text, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xc2 && lead < 0xe0 ? 2
+                               : lead >= 0xe0 && lead < 0xf0 ? 3
+                               : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                             : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    // The second byte's narrower ranges rule out overlong forms, surrogates and code points past U+10FFFF.
+    const auto second = static_cast<unsigned char>(text[i + 1 < text.size() ? i + 1 : i]);
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
+        (lead == 0xf4 && second > 0x8f))
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+            return 0;
+    return length;
+}
+
 std::string quoted(const std::string& text)
 {
     std::string out = "\"";
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (byte >= 0x80) {
+            // Bytes that are not text become the replacement character, so that the line stays JSON.
+            const std::size_t length = utf8Length(text, i);
+            out += length ? text.substr(i, length) : "\\ufffd";
+            i += length ? length - 1 : 0;
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
         } else if (byte < 0x20) {
@@ -70,6 +99,9 @@ std::string BattleReport::toJson() const
     out += ",\"leaked\":" + std::to_string(leaked);
     out += ",\"digest\":" + orNull(digest, string);
     out += ",\"speed\":" + orNull(speed, decimal);
+    out += ",\"rss_mb\":" + orNull(rssMb, decimal);
+    out += ",\"frames_cached\":" + std::to_string(framesCached);
+    out += ",\"pages_cached\":" + std::to_string(pagesCached);
     out += ",\"fighters\":[";
     for (std::size_t i = 0; i < fighters.size(); ++i) {
         const FighterReport& f = fighters[i];

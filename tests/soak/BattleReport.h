@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,11 @@ struct BattleReport
     long long leaked = 0;
     std::optional<std::string> digest;
     std::optional<double> speed;
+    // The process's resident memory (VmRSS) back at the title after the battle, in MiB.
+    std::optional<double> rssMb;
+    // What the caches still hold back at the title: sprite frames, and texture pages (shared and alone).
+    std::size_t framesCached = 0;
+    std::size_t pagesCached = 0;
     // Every player and computer fighter that took part, in the order it first showed.
     std::vector<FighterReport> fighters;
 

@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -74,6 +75,24 @@ const char* problemKind(engine::Problem kind)
     return "problem";
 }
 
+// VmRSS of /proc/self/status in MiB, when the system has it.
+std::optional<double> residentMb()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return std::nullopt;
+    std::optional<double> mb;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) {
+            mb = kb / 1024.0;
+            break;
+        }
+    std::fclose(status);
+    return mb;
+}
+
 } // namespace
 
 GameDriver::GameDriver(const Options& options) : options_(options) {}
@@ -95,7 +114,10 @@ GameDriver::~GameDriver()
 
 void GameDriver::step()
 {
-    engine::Director::shared().stepLogic();
+    if (stepHook_)
+        stepHook_();
+    else
+        engine::Director::shared().stepLogic();
     gameSeconds_ += engine::Director::kFrameSeconds;
 }
 
@@ -119,6 +141,14 @@ void GameDriver::stopped(const std::string& screen, const std::string& why)
         problems_->push_back("stopped at the " + screen + ": " + why);
 }
 
+void GameDriver::mark(const char* what) const
+{
+    if (options_.marks) {
+        std::fprintf(stderr, "mark %s\n", what);
+        std::fflush(stderr);
+    }
+}
+
 bool GameDriver::start(std::vector<std::string>& problems)
 {
     problems_ = &problems;
@@ -132,7 +162,7 @@ bool GameDriver::start(std::vector<std::string>& problems)
 
     startClock(options_.seed);
     engine::AudioEngine::shared().setOutput(engine::AudioOutput::Silent);
-    engine::Director::shared().setRenderer(&renderer_);
+    engine::Director::shared().setRenderer(drawingRenderer_ ? drawingRenderer_ : &renderer_);
 
     dataDir_ = options_.dataDir;
     if (dataDir_.empty()) {
@@ -149,11 +179,13 @@ bool GameDriver::start(std::vector<std::string>& problems)
     engine::FileUtils::shared().setAssetRoot(options_.assets);
     engine::UserDefaults::shared().reload();
 
+    mark("launch");
     startup::surfaceReady(0, 0);
     if (!stepUntil(kScreenSeconds, [] { return runningLayer<StartMenu>() != nullptr; })) {
         stopped("start-up", "the title never showed");
         return false;
     }
+    mark("title");
     return true;
 }
 
@@ -255,9 +287,11 @@ bool GameDriver::leaveResult()
         stopped("result screen", "it never showed");
         return false;
     }
+    mark("result");
     // The panel grows in and fills itself before its close button means anything.
     stepUntil(kScreenSeconds,
               [result] { return result->getPanel() && result->getPanel()->getNumberOfRunningActions() == 0; });
+    mark("closed");
     result->onBackToMenu(nullptr);
     return true;
 }
@@ -274,6 +308,7 @@ bool GameDriver::backToTitle()
         stopped("way back", "the title never came back");
         return false;
     }
+    mark("title");
     return true;
 }
 
@@ -298,6 +333,10 @@ BattleReport GameDriver::play(unsigned seed)
         const std::size_t after = liveBeyondCaches();
         report.leaked = after > before ? static_cast<long long>(after - before) : 0;
     }
+    report.rssMb = residentMb();
+    const engine::TextureCache& textures = engine::TextureCache::shared();
+    report.framesCached = engine::SpriteFrameCache::shared().count();
+    report.pagesCached = textures.alonePageCount() + engine::TextureCache::sharedPageCount();
     report_ = nullptr;
     problems_ = nullptr;
     return report;

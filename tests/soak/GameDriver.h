@@ -7,6 +7,7 @@
 #include "render/NullRenderer.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -16,6 +17,7 @@ class GameLayer;
 
 namespace engine {
 class Node;
+class Renderer;
 struct Vec2;
 } // namespace engine
 
@@ -42,6 +44,12 @@ public:
     // One battle with that seed, from the title back to the title.
     BattleReport play(unsigned seed);
 
+    // For a run that draws (the speed bench): a renderer for the director in place of the null one, given before
+    // start, and a hook that each step calls in place of the director's logic step. The hook steps the logic
+    // itself and may draw and time around it.
+    void useRenderer(engine::Renderer* renderer) { drawingRenderer_ = renderer; }
+    void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+
 private:
     // Steps until `ready` holds, for at most `seconds` of game time.
     template<class Ready> bool stepUntil(double seconds, Ready ready)
@@ -59,6 +67,8 @@ private:
     void tapAt(engine::Vec2 at);
     // Notes where the run stopped and why.
     void stopped(const std::string& screen, const std::string& why);
+    // With --marks, one line "mark WHAT" on standard error, flushed at once.
+    void mark(const char* what) const;
 
     bool toModeMenu();
     bool chooseMode();
@@ -91,6 +101,8 @@ private:
 
     Options options_;
     engine::NullRenderer renderer_;
+    engine::Renderer* drawingRenderer_ = nullptr;
+    std::function<void()> stepHook_;
     std::string dataDir_;
     bool ownDataDir_ = false;
     // The report being filled, where the problem sink writes.

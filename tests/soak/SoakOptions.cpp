@@ -69,6 +69,8 @@ struct FlagOption
 constexpr FlagOption kFlagOptions[] = {
     {"--custom-select", &Options::customSelect},
     {"--monkey", &Options::monkey},
+    {"--marks", &Options::marks},
+    {"--gl", &Options::gl},
 };
 
 } // namespace
@@ -76,7 +78,8 @@ constexpr FlagOption kFlagOptions[] = {
 const char* usage()
 {
     return "usage: tazmel-soak [--mode 0..7] [--seed N] [--battles K] [--player NAME] [--custom-select]\n"
-           "                   [--limit SECONDS] [--monkey] [--data-dir DIR] [--assets DIR]\n";
+           "                   [--limit SECONDS] [--monkey] [--data-dir DIR] [--assets DIR] [--marks]\n"
+           "                   [--gl]\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv)

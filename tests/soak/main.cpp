@@ -2,11 +2,19 @@
 #include "GameDriver.h"
 #include "SoakOptions.h"
 
+#include "render/GlRenderer.h"
+#include "render/GlSurface.h"
+#include "scene/Director.h"
+
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
+
+// With --gl, one step in this many is drawn.
+constexpr int kStepsADrawing = 20;
 
 // The assets the asset tool made for this build: the folder `assets` beside the build folder of the program.
 std::string defaultAssets(const char* argv0)
@@ -31,7 +39,47 @@ int main(int argc, char** argv)
     // The script host reads files by their full path: a folder given from here is made whole first.
     options->assets = std::filesystem::absolute(options->assets).lexically_normal().string();
 
+    // With --gl the textures go to a hidden window's context; it is made before anything loads and outlives the
+    // driver.
+    std::unique_ptr<engine::GlSurface> surface;
+    struct Release
+    {
+        std::unique_ptr<engine::GlRenderer> renderer;
+        // The director lets go of the renderer before it goes.
+        ~Release()
+        {
+            if (renderer)
+                engine::Director::shared().setRenderer(nullptr);
+        }
+    } gl;
+    std::unique_ptr<engine::GlRenderer>& renderer = gl.renderer;
+    if (options->gl) {
+        engine::GlSurface::Options window;
+        window.title = "tazmel-soak";
+        window.hidden = true;
+        window.vsync = false;
+        surface = engine::GlSurface::open(window);
+        if (!surface) {
+            std::fprintf(stderr, "tazmel-soak: --gl: no GL window could be made\n");
+            return 2;
+        }
+        renderer = std::make_unique<engine::GlRenderer>();
+        renderer->setDesignSize(engine::Director::shared().getWinSize());
+        renderer->fitViewport(surface->drawableWidth(), surface->drawableHeight());
+    }
     soak::GameDriver driver(*options);
+    if (renderer) {
+        driver.useRenderer(renderer.get());
+        // A page reaches the GPU, and lets go of its pixels, when it is first drawn: a few frames a second are
+        // drawn, as quickly as the steps go.
+        driver.setStepHook([&surface, step = 0]() mutable {
+            engine::Director::shared().stepLogic();
+            if (++step % kStepsADrawing == 0) {
+                engine::Director::shared().drawScene();
+                surface->swap();
+            }
+        });
+    }
     std::vector<std::string> startProblems;
     if (!driver.start(startProblems)) {
         soak::BattleReport report;

@@ -1,7 +1,7 @@
 # A short fixed-seed battle, run twice.
 #   cmake -DSOAK=<program> -DASSETS=<assets folder> -DSCRIPTS=<game scripts> -DWORK=<scratch folder>
 #         -DCHECK=same-line|clean -P sample.cmake
-# same-line: both runs print the same line, apart from the speed, which is wall time.
+# same-line: both runs print the same line, apart from the speed (wall time) and the resident memory.
 # clean: both runs end without a problem or a leak.
 
 # The asset tool copies the game's scripts into the assets; until a build has done so, a scratch folder stands in
@@ -39,7 +39,7 @@ foreach(run first second)
     if(CHECK STREQUAL "clean" AND NOT status EQUAL 0)
         message(FATAL_ERROR "the ${run} run had problems (exit status ${status})")
     endif()
-    string(REGEX REPLACE ",\"speed\":[^,}]*" "" line_${run} "${line}")
+    string(REGEX REPLACE ",\"(speed|rss_mb)\":[^,}]*" "" line_${run} "${line}")
 endforeach()
 if(CHECK STREQUAL "same-line" AND NOT line_first STREQUAL line_second)
     message(FATAL_ERROR "one seed gave two battles:\n${line_first}\n${line_second}")
