@@ -3,6 +3,7 @@
 
 #include "battle/FlogTables.h"
 #include "battle/GameLayer.h"
+#include "battle/LaneUnit.h"
 #include "fighter/HPBar.h"
 #include "fighter/UnitData.h"
 #include "foundation/GameGlobals.h"
@@ -60,14 +61,7 @@ void Flog::setID(const std::string& kind, Role creepRole, Group creepGroup)
         engine::reportAssetFault(file, fmt::format("{} entries, {} needed; the creep lacks the actions after them",
                                                    entries->count(), std::size(kFrameEntries)));
 
-    if (engine::Array* record = unitdata::list(*entries, kRecordEntry, 0)) {
-        AttackData data;
-        readData(record, data);
-        setMaxHP(data.value);
-        setHP(data.value);
-        height = data.rangeY;
-        walkSpeed = static_cast<int>(data.cd);
-    }
+    lane_unit::readRecord(*this, unitdata::list(*entries, kRecordEntry, 0));
     setCKR(0);
     setCKR2(0);
     setKillNum(0);
@@ -86,18 +80,7 @@ void Flog::initAction()
         this->*row.action = createAnimation(this->*row.frames, row.fps, row.playback);
 }
 
-void Flog::setHPbar()
-{
-    const GameLayer* layer = getGameLayer();
-    const Group playerGroup = layer ? layer->getPlayerSide() : Group::Edrevan;
-    HPBar* bar = HPBar::create(group == playerGroup ? kCreepBar : kCreepFoeBar);
-    if (!bar)
-        return;
-    hpBar = bar;
-    bar->setPositionY(static_cast<float>(height));
-    bar->setDelegate(this);
-    addChild(bar);
-}
+void Flog::setHPbar() { lane_unit::addBar(*this, kCreepBar, kCreepFoeBar); }
 
 void Flog::dealloc()
 {

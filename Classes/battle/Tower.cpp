@@ -2,6 +2,7 @@
 #include "battle/Tower.h"
 
 #include "battle/GameLayer.h"
+#include "battle/LaneUnit.h"
 #include "battle/TowerTables.h"
 #include "fighter/HPBar.h"
 #include "fighter/UnitData.h"
@@ -70,14 +71,7 @@ void Tower::setID(const std::string& towerName, Role towerRole, Group towerGroup
         engine::reportAssetFault(file, "fewer than 7 entries; the tower has no dead frames");
 
     idleArray = unitdata::list(*entries, kIdleEntry, 1);
-    if (engine::Array* record = unitdata::list(*entries, kIdleEntry, 0)) {
-        AttackData data;
-        readData(record, data);
-        setMaxHP(data.value);
-        setHP(data.value);
-        height = data.rangeY;
-        walkSpeed = static_cast<int>(data.cd);
-    }
+    lane_unit::readRecord(*this, unitdata::list(*entries, kIdleEntry, 0));
     setCKR(0);
     setCKR2(0);
     deadArray = unitdata::list(*entries, kDeadEntry, 1);
@@ -95,17 +89,11 @@ void Tower::initAction()
 
 void Tower::setHPbar()
 {
-    const GameLayer* layer = getGameLayer();
-    const Group playerGroup = layer ? layer->getPlayerSide() : Group::Edrevan;
-    HPBar* bar = HPBar::create(group == playerGroup ? kPlayerBar : kFoeBar);
+    HPBar* bar = lane_unit::addBar(*this, kPlayerBar, kFoeBar);
     if (!bar)
         return;
-    hpBar = bar;
     if (engine::Sprite* fill = bar->getHPBAR())
         fill->setPosition(kBarFillOffset);
-    bar->setPositionY(static_cast<float>(height));
-    bar->setDelegate(this);
-    addChild(bar);
 }
 
 void Tower::dealloc()

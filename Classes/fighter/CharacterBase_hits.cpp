@@ -27,27 +27,41 @@ constexpr HoldSwitches kHiddenHold{.hidden = true};
 constexpr HoldSwitches kHeldHold{.held = true};
 constexpr HoldSwitches kHeldStunHold{.held = true, .stunMark = true};
 
+// The launches and pulls, one rule for creeps and fighters.
+constexpr ReactionRow kLaunch{.hitKinds = {"f_hit", "bf_hit"},
+                              .faceAttacker = true,
+                              .reaction = Reaction::Launch,
+                              .launchHeight = 64,
+                              .launch = Launch::AlsoInSkill};
+constexpr ReactionRow kHighLaunch{.hitKinds = {"f2_hit"},
+                                  .faceAttacker = true,
+                                  .reaction = Reaction::Launch,
+                                  .launchHeight = 128,
+                                  .launch = Launch::AlsoInSkill};
+constexpr ReactionRow kLowLaunch{.hitKinds = {"b_hit"},
+                                 .faceAttacker = true,
+                                 .reaction = Reaction::Launch,
+                                 .launchHeight = 16,
+                                 .launch = Launch::NotInSkill};
+constexpr ReactionRow kPullAllTheWay{.hitKinds = {"ab_hit"}, .reaction = Reaction::PullAllTheWay};
+constexpr ReactionRow kPullOneStep{.hitKinds = {"s_hit"}, .reaction = Reaction::PullOneStep};
+
+// A fighter's launch: a victim in its first ultimate is launched only by an attacker in an ultimate.
+constexpr ReactionRow underUltimateRule(ReactionRow row)
+{
+    row.ultimateRule = true;
+    return row;
+}
+
 // A creep's reaction to each hit kind.
 constexpr ReactionRow kCreepReactions[] = {
     {.hitKinds = {"o_hit"}, .knock = 48, .knockEvenArmored = true, .knockDirection = true, .reaction = Reaction::Hurt},
     {.hitKinds = {"ac_hit"}, .reaction = Reaction::AirHurt},
-    {.hitKinds = {"f_hit", "bf_hit"},
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 64,
-     .launch = Launch::AlsoInSkill},
-    {.hitKinds = {"f2_hit"},
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 128,
-     .launch = Launch::AlsoInSkill},
-    {.hitKinds = {"b_hit"},
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 16,
-     .launch = Launch::NotInSkill},
-    {.hitKinds = {"ab_hit"}, .reaction = Reaction::PullAllTheWay},
-    {.hitKinds = {"s_hit"}, .reaction = Reaction::PullOneStep},
+    kLaunch,
+    kHighLaunch,
+    kLowLaunch,
+    kPullAllTheWay,
+    kPullOneStep,
 };
 
 // A fighter's (or clone's) reaction to each hit kind.
@@ -78,26 +92,11 @@ constexpr ReactionRow kFighterReactions[] = {
      .hold = kStunHold,
      .extra = DamageOverTime},
     {.hitKinds = {"ct_hit"}, .ultimateRule = true, .reaction = Reaction::Catch},
-    {.hitKinds = {"f_hit", "bf_hit"},
-     .ultimateRule = true,
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 64,
-     .launch = Launch::AlsoInSkill},
-    {.hitKinds = {"f2_hit"},
-     .ultimateRule = true,
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 128,
-     .launch = Launch::AlsoInSkill},
-    {.hitKinds = {"b_hit"},
-     .ultimateRule = true,
-     .faceAttacker = true,
-     .reaction = Reaction::Launch,
-     .launchHeight = 16,
-     .launch = Launch::NotInSkill},
-    {.hitKinds = {"ab_hit"}, .reaction = Reaction::PullAllTheWay},
-    {.hitKinds = {"s_hit"}, .reaction = Reaction::PullOneStep},
+    underUltimateRule(kLaunch),
+    underUltimateRule(kHighLaunch),
+    underUltimateRule(kLowLaunch),
+    kPullAllTheWay,
+    kPullOneStep,
 };
 
 // The catching hits, by attacker and master; the first row that fits wins.

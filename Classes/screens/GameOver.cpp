@@ -12,21 +12,13 @@
 #include "render/Texture.h"
 #include "scene/Animation.h"
 #include "scene/Director.h"
-#include "scene/LayerColor.h"
 #include "scene/RenderTexture.h"
 #include "scene/SpriteFrameCache.h"
 
 namespace {
 
-constexpr int kSnapshotZ = 0;
-constexpr int kDimZ = 1;
-constexpr int kBarZ = 2;
-constexpr int kTitleZ = 3;
+// Above the cover over the battle (screens::addBattleCover).
 constexpr int kPanelZ = 4;
-// Opacity of the black layer over the snapshot.
-constexpr int kDimOpacity = 150;
-// The title's distance from the window's upper-left corner.
-constexpr float kTitleInset = 2;
 // The panel stands this far below the window's centre and grows from kPanelStartScale to full size.
 constexpr float kPanelDrop = 6;
 constexpr float kPanelStartScale = 0.5f;
@@ -49,24 +41,7 @@ bool GameOver::init(engine::RenderTexture* snapshot)
     audio.stopAllEffects();
     audio.stopBackgroundMusic(true);
     const engine::Size win = engine::Director::shared().getWinSize();
-
-    if (snapshot != nullptr && snapshot->getTexture() != nullptr) {
-        engine::Sprite* picture = engine::Sprite::createWithTexture(snapshot->getTexture());
-        picture->setAnchorPoint({0, 0});
-        picture->setFlipY(true);
-        addChild(picture, kSnapshotZ);
-    }
-    addChild(engine::LayerColor::create({0, 0, 0, kDimOpacity}, win.width, win.height), kDimZ);
-
-    addChild(screens::background("menu_bar2.png"), kBarZ);
-    engine::Sprite* topBar = screens::background("menu_bar3.png");
-    topBar->setPositionY(win.height - topBar->getContentSize().height);
-    addChild(topBar, kBarZ);
-
-    engine::Sprite* title = engine::Sprite::createWithSpriteFrameName("result_title.png");
-    title->setAnchorPoint({0, 0});
-    title->setPosition(kTitleInset, win.height - title->getContentSize().height - kTitleInset);
-    addChild(title, kTitleZ);
+    screens::addBattleCover(*this, snapshot, "result_title.png");
 
     engine::Sprite* board = engine::Sprite::createWithSpriteFrameName("gameover_bg.png");
     board->setScale(kPanelStartScale);

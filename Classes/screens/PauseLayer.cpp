@@ -9,24 +9,18 @@
 #include "input/Menu.h"
 #include "input/MenuItem.h"
 #include "scene/Director.h"
-#include "scene/LayerColor.h"
 #include "scene/RenderTexture.h"
 
 #include <array>
 
 namespace {
 
-constexpr int kSnapshotZ = 0;
-constexpr int kDimZ = 1;
-constexpr int kBarZ = 2;
-constexpr int kTitleZ = 3;
+// Over the cover over the battle (screens::addBattleCover).
 constexpr int kMainMenuZ = 3;
 constexpr int kSwitchZ = 4;
 constexpr int kConfirmationZ = 500;
 constexpr int kConfirmBackZ = 1;
 constexpr int kConfirmFrontZ = 2;
-constexpr int kDimOpacity = 150;
-constexpr float kTitleInset = 2;
 
 // Offsets from the window's centre.
 constexpr float kMainMenuUp = 30;
@@ -80,22 +74,7 @@ bool PauseLayer::init(engine::RenderTexture* snapshot)
     const engine::Size win = engine::Director::shared().getWinSize();
     const engine::Vec2 centre{win.width / 2, win.height / 2};
 
-    if (snapshot != nullptr && snapshot->getTexture() != nullptr) {
-        engine::Sprite* picture = engine::Sprite::createWithTexture(snapshot->getTexture());
-        picture->setAnchorPoint({0, 0});
-        picture->setFlipY(true);
-        addChild(picture, kSnapshotZ);
-    }
-    addChild(engine::LayerColor::create({0, 0, 0, kDimOpacity}, win.width, win.height), kDimZ);
-    addChild(screens::background("menu_bar2.png"), kBarZ);
-    engine::Sprite* topBar = screens::background("menu_bar3.png");
-    topBar->setPositionY(win.height - topBar->getContentSize().height);
-    addChild(topBar, kBarZ);
-
-    engine::Sprite* title = frame("pause_title.png");
-    title->setAnchorPoint({0, 0});
-    title->setPosition(kTitleInset, win.height - title->getContentSize().height - kTitleInset);
-    addChild(title, kTitleZ);
+    screens::addBattleCover(*this, snapshot, "pause_title.png");
 
     engine::Menu* buttons =
         engine::Menu::create({button("resume.png", nullptr, engine::menuCallback(this, &PauseLayer::onResume)),

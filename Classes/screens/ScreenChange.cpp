@@ -2,8 +2,22 @@
 
 #include "core/FileUtils.h"
 #include "scene/Director.h"
+#include "scene/LayerColor.h"
 #include "scene/SpriteFrameCache.h"
 #include "scene/Transition.h"
+
+namespace {
+
+// The cover over the battle: its layers' z order, the dimming's opacity and the title's distance from the
+// window's upper-left corner.
+constexpr int kSnapshotZ = 0;
+constexpr int kDimZ = 1;
+constexpr int kBarZ = 2;
+constexpr int kTitleZ = 3;
+constexpr int kDimOpacity = 150;
+constexpr float kTitleInset = 2;
+
+} // namespace
 
 namespace screens {
 
@@ -48,6 +62,27 @@ engine::Sprite* background(const std::string& name)
     sprite->setAnchorPoint({0, 0});
     sprite->setPosition(0, 0);
     return sprite;
+}
+
+void addBattleCover(engine::Node& screen, engine::RenderTexture* snapshot, const char* titleFrame)
+{
+    const engine::Size win = engine::Director::shared().getWinSize();
+    if (snapshot != nullptr && snapshot->getTexture() != nullptr) {
+        engine::Sprite* picture = engine::Sprite::createWithTexture(snapshot->getTexture());
+        picture->setAnchorPoint({0, 0});
+        picture->setFlipY(true);
+        screen.addChild(picture, kSnapshotZ);
+    }
+    screen.addChild(engine::LayerColor::create({0, 0, 0, kDimOpacity}, win.width, win.height), kDimZ);
+    screen.addChild(background("menu_bar2.png"), kBarZ);
+    engine::Sprite* topBar = background("menu_bar3.png");
+    topBar->setPositionY(win.height - topBar->getContentSize().height);
+    screen.addChild(topBar, kBarZ);
+
+    engine::Sprite* title = engine::Sprite::createWithSpriteFrameName(titleFrame);
+    title->setAnchorPoint({0, 0});
+    title->setPosition(kTitleInset, win.height - title->getContentSize().height - kTitleInset);
+    screen.addChild(title, kTitleZ);
 }
 
 } // namespace screens

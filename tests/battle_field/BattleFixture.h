@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../support/BattleRun.h"
+
 #include "battle/BGLayer.h"
 #include "battle/BattleScreens.h"
 #include "battle/Flog.h"
@@ -119,32 +121,18 @@ protected:
         mode.setPlayerSide(playerSide);
     }
 
-    // The loading screen's order: layers, totals, fighters, background, the HUD's queue, then the scene runs.
+    // The loading screen's order, with the map's background beneath the battle layer.
     GameLayer* buildBattle()
     {
-        engine::Scene* scene = engine::create<engine::Scene>();
-        GameLayer* layer = GameLayer::create();
-        layer->setTotalKills(0);
-        layer->setTotalTime(0);
-        if (!layer->initHeros())
-            return nullptr;
-        BGLayer* background = BGLayer::create();
-        background->initBg(layer->getMapNumber());
-        layer->invokeAllCallbacks();
-        scene->addChild(background, 0);
-        scene->addChild(layer, 1);
-        engine::Director::shared().runWithScene(scene);
-        step(1);
-        return layer;
+        return battle_run::buildBattle([](GameLayer& layer) {
+            BGLayer* background = BGLayer::create();
+            background->initBg(layer.getMapNumber());
+            return background;
+        });
     }
 
-    // Steps the engine for that long, 60 frames a second.
-    static void play(double seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
-    static void step(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::shared().stepLogic();
-    }
+    static void play(double seconds) { battle_run::play(seconds); }
+    static void step(int frames) { battle_run::step(frames); }
 
     bool loggedLine(const std::string& line) const
     {

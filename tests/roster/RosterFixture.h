@@ -190,6 +190,14 @@ constexpr Decision kStepBack{Move::StepBack};
 constexpr Decision kStand{Move::Stand};
 constexpr Decision kNothing{Move::None};
 
+// One row of a routine's table of cases: what it shows, the situation and the decision expected.
+struct DecisionCase
+{
+    const char* what;
+    Situation s;
+    Decision expected;
+};
+
 } // namespace decisions
 
 inline bool operator==(const Decision& a, const Decision& b)

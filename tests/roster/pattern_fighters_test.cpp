@@ -12,12 +12,7 @@ using enum ABType;
 
 using namespace decisions;
 
-struct Case
-{
-    const char* what;
-    Situation s;
-    Decision expected;
-};
+using Case = DecisionCase;
 
 } // namespace
 

@@ -4,6 +4,8 @@
 #include "Mixer.h"
 #include "Recipes.h"
 
+#include <assetgen/Xml.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -51,30 +53,6 @@ std::string canonical(const Tune& t, const std::vector<Motif>& motifs)
             for (int d : m.degrees)
                 o << ',' << d;
     return o.str();
-}
-
-std::string xmlEscape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 } // namespace

@@ -8,6 +8,23 @@
 
 namespace assetgen {
 
+AttackRecord readAttackRecord(lua_State* L, int t)
+{
+    AttackRecord r;
+    r.type = stringOr(L, t, "type", "");
+    r.value = static_cast<long>(numberOr(L, t, "value", 0));
+    r.cd = static_cast<long>(numberOr(L, t, "cd", 0));
+    r.point = static_cast<int>(numberOr(L, t, "point", 0));
+    if (pushTable(L, t, "reach")) {
+        lua_rawgeti(L, -1, 1);
+        lua_rawgeti(L, -2, 2);
+        r.reachX = static_cast<int>(lua_tointeger(L, -2));
+        r.reachY = static_cast<int>(lua_tointeger(L, -1));
+        lua_pop(L, 3);
+    }
+    return r;
+}
+
 namespace {
 
 // The keys a frame list may hold besides "f", and what their value must be.
@@ -139,18 +156,7 @@ rig::Pose beatPose(lua_State* L, int beat, int look, int poses, const Where& w, 
 
 AttackRecord readRecord(lua_State* L, int t, const Where& w)
 {
-    AttackRecord r;
-    r.type = stringOr(L, t, "type", "");
-    r.value = static_cast<long>(numberOr(L, t, "value", 0));
-    r.cd = static_cast<long>(numberOr(L, t, "cd", 0));
-    r.point = static_cast<int>(numberOr(L, t, "point", 0));
-    if (pushTable(L, t, "reach")) {
-        lua_rawgeti(L, -1, 1);
-        lua_rawgeti(L, -2, 2);
-        r.reachX = static_cast<int>(lua_tointeger(L, -2));
-        r.reachY = static_cast<int>(lua_tointeger(L, -1));
-        lua_pop(L, 3);
-    }
+    AttackRecord r = readAttackRecord(L, t);
     if (!r.type.empty() && !isOneOf(r.type, kBuffKinds) && !isOneOf(r.type, kHitKinds))
         w.fail("unknown attack type \"" + r.type + "\" (expected a hit kind: " + known(kHitKinds) +
                "; or a buff kind: " + known(kBuffKinds) + ")");

@@ -83,6 +83,8 @@ struct Slot
 };
 const std::vector<Slot>& fighterSlots();
 
+// The attack record of the table at t (type, value, reach = {x, y}, cd, point; absent ones 0 or ""), unchecked.
+AttackRecord readAttackRecord(lua_State* L, int t);
 // Reads and checks the fighter declared by the table at t.
 Kit readFighter(lua_State* L, int t);
 // A creep: the slots up to the normal attack, drawn smaller, no portraits.

@@ -22,23 +22,6 @@ struct UnitFileDesc
     Where where;
 };
 
-AttackRecord record(lua_State* L, int t)
-{
-    AttackRecord r;
-    r.type = stringOr(L, t, "type", "");
-    r.value = static_cast<long>(numberOr(L, t, "value", 0));
-    r.cd = static_cast<long>(numberOr(L, t, "cd", 0));
-    r.point = static_cast<int>(numberOr(L, t, "point", 0));
-    if (pushTable(L, t, "reach")) {
-        lua_rawgeti(L, -1, 1);
-        lua_rawgeti(L, -2, 2);
-        r.reachX = static_cast<int>(lua_tointeger(L, -2));
-        r.reachY = static_cast<int>(lua_tointeger(L, -1));
-        lua_pop(L, 3);
-    }
-    return r;
-}
-
 std::vector<UnitFileDesc> readUnitFiles(LuaState& lua)
 {
     std::vector<UnitFileDesc> out;
@@ -61,7 +44,7 @@ std::vector<UnitFileDesc> readUnitFiles(LuaState& lua)
         if (!pushTable(L, t, "record"))
             d.where.fail("missing entry \"record\" (value = HP, reach = {0, height}, cd = walk speed)");
         d.entries[0].hasData = true;
-        d.entries[0].data = record(L, lua_gettop(L));
+        d.entries[0].data = readAttackRecord(L, lua_gettop(L));
         lua_pop(L, 1);
         for (const Slot& s : fighterSlots()) {
             if (!pushTable(L, t, s.key))
@@ -88,7 +71,7 @@ std::vector<UnitFileDesc> readUnitFiles(LuaState& lua)
             }
             if (s.attack && pushTable(L, slot, "data")) {
                 e.hasData = true;
-                e.data = record(L, lua_gettop(L));
+                e.data = readAttackRecord(L, lua_gettop(L));
                 lua_pop(L, 1);
             }
             lua_settop(L, t);

@@ -53,30 +53,6 @@ void key(std::ostringstream& o, int depth, const std::string& k, const std::stri
 
 } // namespace
 
-std::string xmlEscape(const std::string& s)
-{
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFile, int texW, int texH)
 {
     std::ostringstream o;

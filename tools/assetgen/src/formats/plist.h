@@ -1,6 +1,8 @@
 #pragma once
 // XML property lists: the sprite-sheet layout of "format 2" and the string
 // tables. A small reader parses them back, so the tool can check what it wrote.
+#include <assetgen/Xml.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -37,7 +39,5 @@ struct PlistValue
 };
 // Throws std::runtime_error on malformed input.
 PlistValue parsePlist(const std::string& xml);
-
-std::string xmlEscape(const std::string& s);
 
 } // namespace assetgen
