@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,11 +182,21 @@ CharacterBase* ModeRandomDeathmatch::replaceFighter(CharacterBase* old, const st
 
     leaveBattle(*old, *layer);
 
+    // The old fighter's sheets go first. Releasing them may take away sheets that the rows of fighters in play
+    // load too (a leaving "SageTazmel" takes the form sheet of every "Tazmel"), so then every name in play loads
+    // again, in list order and the new one among them; a sheet that is still loaded is not read twice.
     const BattleScreens& screens = battleScreens();
-    if (screens.loadFighter)
-        screens.loadFighter(newName);
-    if (!nameInPlay(namesInPlay_, oldName) && screens.unloadFighter)
+    std::vector<std::string> toLoad{newName};
+    if (!nameInPlay(namesInPlay_, oldName) && screens.unloadFighter) {
         screens.unloadFighter(old);
+        toLoad.clear();
+        for (const std::string& name : namesInPlay_)
+            if (!nameInPlay(toLoad, name))
+                toLoad.push_back(name);
+    }
+    if (screens.loadFighter)
+        for (const std::string& name : toLoad)
+            screens.loadFighter(name);
 
     CharacterBase* fresh = layer->addHero(newName, role, group, spawn, number);
     if (!fresh) {

@@ -3,6 +3,9 @@
 -- the sheets of its forms, summons and puppets. The tool checks that every
 -- frame a fighter can come to show, its forms', summons' and projectiles'
 -- included, lies in one of these. The first row naming the fighter applies.
+-- A form or called fighter whose sheet no row of its maker loads draws its
+-- frames into the maker's own skill sheet as well ("copies_in" of its
+-- declaration): frame names are global, so the copy serves wherever it is.
 local N, F, B = 'Unit/Ninja/', 'Unit/Feldrim/', 'Unit/Brovanel/'
 local function own(folder, name) return folder .. name .. '/' .. name .. '.plist' end
 local function skill(name) return N .. name .. '/' .. name .. '_Skill.plist' end
@@ -25,9 +28,6 @@ loads 'Ikro' { own(N, 'RockIkro') }
 loads 'Helvisma' { own(B, 'Slug') }
 loads 'Dubrasse' { own(B, 'DogWall') }
 loads 'Sorvanet' { own(B, 'Centipede') }
-loads 'Elvondra' { own(B, 'Centipede') }
-loads 'Dremot' { own(N, 'DremotClone') }
-loads 'Osve' { own(N, 'DremotClone') }
 loads 'Drulo' { own(N, 'AnimalPath'), own(N, 'ObreltPath'), own(N, 'TulvessaPath'), own(N, 'Brastien') }
 loads 'Kestrovan' { own(N, 'ImmortalKestrovan') }
 loads 'VortselKestrovan' { skill2('VortselKestrovan') }

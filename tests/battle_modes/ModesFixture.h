@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../support/BattleRun.h"
+
 #include "battle/BGLayer.h"
 #include "battle/BattleScreens.h"
 #include "battle/GameLayer.h"
@@ -158,8 +160,14 @@ protected:
             results.push_back(win);
             return engine::create<engine::Layer>();
         };
-        battleScreens().loadFighter = [this](const std::string& name) { loaded.push_back(name); };
-        battleScreens().unloadFighter = [this](CharacterBase* fighter) { unloaded.push_back(fighter->name); };
+        battleScreens().loadFighter = [this](const std::string& name) {
+            loaded.push_back(name);
+            sheetSteps.push_back("load " + name);
+        };
+        battleScreens().unloadFighter = [this](CharacterBase* fighter) {
+            unloaded.push_back(fighter->name);
+            sheetSteps.push_back("unload " + fighter->name);
+        };
     }
 
     void TearDown() override
@@ -174,27 +182,14 @@ protected:
         ModesTest::TearDown();
     }
 
+    // The loading screen's order, with no background.
     GameLayer* buildBattle()
     {
-        engine::Scene* scene = engine::create<engine::Scene>();
-        GameLayer* layer = GameLayer::create();
-        layer->setTotalKills(0);
-        layer->setTotalTime(0);
-        if (!layer->initHeros())
-            return nullptr;
-        layer->invokeAllCallbacks();
-        scene->addChild(layer, 1);
-        engine::Director::shared().runWithScene(scene);
-        step(1);
-        return layer;
+        return battle_run::buildBattle([](GameLayer&) -> engine::Node* { return nullptr; });
     }
 
-    static void play(double seconds) { step(static_cast<int>(std::lround(seconds * 60))); }
-    static void step(int frames)
-    {
-        for (int i = 0; i < frames; ++i)
-            engine::Director::shared().stepLogic();
-    }
+    static void play(double seconds) { battle_run::play(seconds); }
+    static void step(int frames) { battle_run::step(frames); }
 
     // One more unit of that folder under Unit, loadable as the plain fighter.
     void addPlainUnit(const std::string& folder, const std::string& name)
@@ -219,6 +214,8 @@ protected:
     std::vector<bool> results;
     std::vector<std::string> loaded;
     std::vector<std::string> unloaded;
+    // Both, in the order asked: "load <name>" and "unload <name>".
+    std::vector<std::string> sheetSteps;
 
 private:
     std::filesystem::path root_;

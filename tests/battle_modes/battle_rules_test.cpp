@@ -113,6 +113,7 @@ TEST_F(RandomDeathmatch, AFallenFighterComesBackAsAnotherWithItsProgress)
         SCOPED_TRACE(player ? "the player's fighter" : "a computer fighter");
         loaded.clear();
         unloaded.clear();
+        sheetSteps.clear();
         Hero* old = nullptr;
         for (Hero* fighter : liveUnits(layer->heroes))
             if (fighter->isPlayer() == player)
@@ -164,8 +165,18 @@ TEST_F(RandomDeathmatch, AFallenFighterComesBackAsAnotherWithItsProgress)
         EXPECT_EQ(fresh->sAttackCD3, 3u);
         EXPECT_GE(fresh->getMaxHP(), 4000u + 6000u);
         EXPECT_LT(fresh->getHP(), fresh->getMaxHP()) << "comes back below full HP";
-        EXPECT_EQ(loaded, std::vector<std::string>{newName});
         EXPECT_EQ(unloaded, std::vector<std::string>{oldName}) << "no other fighter had its name";
+        // The old fighter's sheets go first, as they may hold a form's sheet that a row of a fighter in play loads
+        // too; then every name in play loads again, once each and the new one among them.
+        std::vector<std::string> steps{"unload " + oldName}, inPlay;
+        for (const std::string& name : rdm().getNamesInPlay())
+            if (std::find(inPlay.begin(), inPlay.end(), name) == inPlay.end()) {
+                inPlay.push_back(name);
+                steps.push_back("load " + name);
+            }
+        EXPECT_NE(std::find(inPlay.begin(), inPlay.end(), newName), inPlay.end());
+        EXPECT_EQ(loaded, inPlay);
+        EXPECT_EQ(sheetSteps, steps);
         if (player) {
             EXPECT_EQ(layer->getPlayer(), fresh);
         } else {

@@ -20,6 +20,10 @@ the sources, see UNIT_SOURCES), and every one that a unit file's "setMon", "setB
 event names. Such a unit file must be readable, hold the entries its class reads, and every frame
 it lists must be in a sheet.
 
+A fighter's forms (the form table) and the fighters it calls through its "setClone" event (its class's makers
+of a named fighter), and theirs in turn, show their frames from the sheets loaded for the fighter that starts
+the chain: its own two, its row of the load table, and the sheets every battle loads.
+
 Names in known_gaps.txt (one a line) are known to be missing: they are reported but do not
 fail the run, and a gap that has been filled fails it until it leaves the list.
 
@@ -293,6 +297,121 @@ def check_units(assets, source, sources=None, trap_sources=None):
     return checked, missing
 
 
+# -- Forms and called fighters, shown from the sheets of the fighter that takes or calls them ------------------
+
+# The sheets every battle loads (the start-up script's and the battle layer's), besides each fighter's own.
+EVERY_BATTLE = ("UI.plist", "Map.plist", "Effects/SkillEffect.plist", "Effects/DamageEffect.plist",
+                "Effects/FontEffect.plist", "Effects/Shadows.plist", "UI/hpBar/hpBar.plist")
+
+# Where the game says which fighter becomes or calls which: the form table, the fighter factory's classes, the
+# fighters' makers, and the sheet table that loads a fighter's extra sheets.
+TRANSFORMS = "fighter/CharacterBase_clones.cpp"
+CLASSES = "battle/Provider.cpp"
+MAKERS = "roster/**/*.cpp"
+SHEET_TABLE = "screens/FighterSheetTables.h"
+
+
+def load_rows(text):
+    """[(names, sheets)] of the load table, in its order."""
+    rows = []
+    for names, steps in re.findall(r"\{\{([^{}]*)\},\s*\{([^{}]*)\}\}", initialiser(text, "kLoadRows")):
+        rows.append((re.findall(r'"(\w+)"', names), re.findall(r'sheet\("([^"]+)"\)', steps)))
+    return rows
+
+
+def fighter_classes(text):
+    """{class: [names]} of the fighter factory's table."""
+    classes = {}
+    for names, cls in re.findall(r"\.names\s*=\s*\{([^}]*)\},\s*\.make\s*=\s*makeFighter<(\w+)>", text):
+        classes.setdefault(cls, []).extend(re.findall(r'"(\w+)"', names))
+    return classes
+
+
+def makers_of(texts, classes):
+    """{maker name: [called fighter]}: a fighter class's member that makes a fighter of a written name
+    (summon::make<T>(*this, "Name"), create...Hero<T>("Name")) may make it for every name of the class."""
+    made = {}
+    header = re.compile(r"\b(\w+)::\w+\([^;{}]*\)\s*(?:const\s*)?\{")
+    call = re.compile(r'(?:create\w*Hero|make)<\w+>\((?:\*this,\s*)?"(\w+)"\)')
+    for text in texts:
+        for found in call.finditer(text):
+            owner = None
+            for h in header.finditer(text, 0, found.start()):
+                owner = h.group(1)
+            for name in classes.get(owner, []):
+                made.setdefault(name, []).append(found.group(1))
+    return made
+
+
+def read_source(source, files):
+    texts = []
+    for path in sorted(glob.glob(os.path.join(source, files), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            texts.append(without_comments(f.read()))
+    if not texts:
+        raise ValueError(f"{os.path.join(source, files)}: no such source; update the form check's sources")
+    return texts
+
+
+def check_forms(assets, source):
+    """Returns (checked, missing): every frame of a form a fighter takes, or of a fighter it calls (and theirs in
+    turn), lies in a sheet the game loads for the fighter that starts the chain: its own two, its row of the load
+    table, or one that every battle loads. A chain starts at a fighter that no other turns into (or, in a ring of
+    forms, at its first name in the form table)."""
+    transforms = re.findall(r'\.from\s*=\s*"(\w+)",\s*\.to\s*=\s*"(\w+)"',
+                            initialiser(read_source(source, TRANSFORMS)[0], "kTransforms"))
+    classes = fighter_classes(read_source(source, CLASSES)[0])
+    rows = load_rows(read_source(source, SHEET_TABLE)[0])
+    if not transforms or not classes or not rows:
+        raise ValueError(f"{source}: the form table, the fighter classes or the load table name nothing any more; "
+                         "update the form check")
+    next_of = {}
+    for old, new in transforms:
+        next_of.setdefault(old, []).append(new)
+    # A fighter calls another through its "setClone" event: only the names whose unit file has one call.
+    for maker, called in makers_of(read_source(source, MAKERS), classes).items():
+        rel = unit_path(assets, FIGHTER, maker)
+        entries = read_unit(os.path.join(assets, rel)) if rel else None
+        if any(k == "setClone" for _, listed in entries or [] for k, _ in listed):
+            next_of.setdefault(maker, []).extend(called)
+
+    def reach(start):
+        seen, todo = [], list(next_of.get(start, []))
+        while todo:
+            name = todo.pop(0)
+            if name != start and name not in seen:
+                seen.append(name)
+                todo.extend(next_of.get(name, []))
+        return seen
+
+    targets = {new for _, new in transforms}
+    starts = [old for old, _ in transforms if old not in targets]
+    starts += [m for m in next_of if m not in targets and m not in starts]
+    reached = {n for s in starts for n in [s, *reach(s)]}
+    for old, _ in transforms:  # a ring of forms that no chain leads into
+        if old not in reached:
+            starts.append(old)
+            reached.update([old, *reach(old)])
+
+    frames = load_sheets(assets)
+    checked, missing = 0, []
+    for start in starts:
+        row = next((sheets for names, sheets in rows if start in names), [])
+        loaded = [f"Unit/Ninja/{start}/{start}_Skill.plist", f"Unit/Ninja/{start}/{start}.plist", *row,
+                  *EVERY_BATTLE]
+        for name in reach(start):
+            rel = unit_path(assets, FIGHTER, name)
+            if rel is None:
+                continue  # reported by the unit check when the game names it
+            for frame in sorted({v for e in read_unit(os.path.join(assets, rel)) or [] for k, v in e[1]
+                                 if k == "f" and v}):
+                checked += 1
+                if not in_sheets(frames.get(frame, []), loaded):
+                    missing.append((frame, f"{start} can come to show it ({name}), and no sheet loaded for "
+                                           f"{start} holds it"))
+    return checked, missing
+
+
 def calls_of(path, traps, rel):
     """(kind, name, caller) for every unit a unit file's events call up."""
     entries = read_unit(path) or []
@@ -330,6 +449,9 @@ def main():
         unit_checked, unit_missing = check_units(opts.assets, opts.source)
         checked += unit_checked
         missing += unit_missing
+        form_checked, form_missing = check_forms(opts.assets, opts.source)
+        checked += form_checked
+        missing += form_missing
         gaps = {kind for _, kind, _ in read_list(opts.gaps)} if os.path.isfile(opts.gaps) else set()
     except (OSError, ValueError) as error:
         print(f"assetcheck: {error}", file=sys.stderr)

@@ -111,5 +111,65 @@ class UnitsTest(unittest.TestCase):
             self.assertIn((kind, name), names)
 
 
+class FormsTest(unittest.TestCase):
+    """Forms and called fighters are shown from the sheets loaded for the fighter that takes or calls them."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.assets = os.path.join(self.dir.name, "assets")
+        self.source = os.path.join(self.dir.name, "src")
+        write(self.source, assetcheck.TRANSFORMS, "constexpr std::array<TransformRow, 3> kTransforms{{\n"
+              '    {.from = "Sage", .to = "Elder"}, {.from = "Elder", .to = "Ghost"},\n'
+              '    {.from = "Rock", .to = "Stone"}, {.from = "Stone", .to = "Rock"},\n}};\n')
+        write(self.source, assetcheck.CLASSES, "const Row kFighterClasses[] = {\n"
+              '    {.names = {"Caller", "Mute"}, .make = makeFighter<Caller>},\n};\n')
+        write(self.source, "roster/Caller.cpp",
+              'Hero* Caller::createClone(int) { return summon::make<Pet>(*this, "Pet"); }\n')
+        write(self.source, assetcheck.SHEET_TABLE, "inline constexpr Row kLoadRows[] = {\n"
+              '    {{"Sage"}, {sheet("Unit/Ninja/Elder/Elder.plist"), sounds("Elder")}},\n};\n')
+        self.sheets = {}
+        for name in ("Sage", "Elder", "Ghost", "Rock", "Stone", "Caller", "Mute", "Pet"):
+            events = [("setClone", "3")] if name == "Caller" else []
+            write(self.assets, f"Unit/Ninja/{name}/{name}.xml", unit((True, [f"{name}_01", *events])))
+            self.sheet(f"Unit/Ninja/{name}/{name}.plist", f"{name}_01")
+
+    def tearDown(self):
+        self.dir.cleanup()
+
+    def sheet(self, path, *frames):
+        os.makedirs(os.path.dirname(os.path.join(self.assets, path)), exist_ok=True)
+        with open(os.path.join(self.assets, path), "wb") as f:
+            plistlib.dump({"frames": {name: {} for name in frames}}, f)
+
+    def missing(self):
+        _, missing = assetcheck.check_forms(self.assets, self.source)
+        return sorted((frame, why.split(",")[0]) for frame, why in missing)
+
+    def test_every_form_and_called_fighter_is_in_a_sheet_of_the_chain_start(self):
+        # Sage loads Elder's sheet through its row, not Ghost's; Rock and Stone turn into each other, and the
+        # ring starts at Rock; Caller calls its Pet, Mute (of the same class) has no "setClone" and calls nothing.
+        self.assertEqual(self.missing(), [
+            ("Ghost_01", "Sage can come to show it (Ghost)"),
+            ("Pet_01", "Caller can come to show it (Pet)"),
+            ("Stone_01", "Rock can come to show it (Stone)"),
+        ])
+        self.sheet("Unit/Ninja/Sage/Sage_Skill.plist", "Ghost_01")
+        self.sheet("Unit/Ninja/Rock/Rock_Skill.plist", "Stone_01")
+        self.sheet("Effects/SkillEffect.plist", "Pet_01")
+        self.assertEqual(self.missing(), [])
+
+    def test_the_game_tables_are_read(self):
+        def source(path):
+            return assetcheck.read_source(CLASSES, path)
+        tazmel = ["Unit/Ninja/ZelvaneTazmel/ZelvaneTazmel.plist", "Unit/Ninja/SageTazmel/SageTazmel.plist",
+                  "Unit/Brovanel/Oslevant/Oslevant.plist"]
+        self.assertIn((["Tazmel"], tazmel), assetcheck.load_rows(source(assetcheck.SHEET_TABLE)[0]))
+        classes = assetcheck.fighter_classes(source(assetcheck.CLASSES)[0])
+        made = assetcheck.makers_of(source(assetcheck.MAKERS), classes)
+        for maker, called in [("Elvondra", "Centipede"), ("Osve", "DremotClone"), ("Dubrasse", "DogWall")]:
+            self.assertIn(called, made.get(maker, []))
+        _, missing = assetcheck.check_forms(self.assets, CLASSES)
+        self.assertEqual(missing, [], "none of the game's units is in these assets")
+
 if __name__ == "__main__":
     unittest.main()
