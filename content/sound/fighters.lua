@@ -119,9 +119,24 @@ fighter 'Ostrag' {
   spin = { 'spin', level = 4, pitch = 0.6 }, ult = { 'ultimate', variant = 0, pitch = 0.65 }, ult2 = { 'water', pitch = 0.6, length = 1.4 },
 }
 
--- Plain kits for the rest of the roster until each has its own. A roster
--- member's sounds are pitched and seeded by its name, and its voice, cry and
--- shout are drawn from its name, so no two sound alike.
+-- The marsh slug: wet slaps, a spat gob of mire and a healing ooze.
+fighter 'Slug' {
+  voice = 0.6, pitch = 0.6, cry = 1, shout = 2,
+  attack = { 'water', pitch = 0.6, length = 0.5 },
+  skill1 = { 'water', pitch = 0.9, length = 0.4 },
+  skill2 = { 'heal', pitch = 0.6 },
+  skill3 = { 'earth', pitch = 0.9, length = 0.7 },
+  ult = { 'ultimate', variant = 0, pitch = 0.6 },
+  ult2 = { 'water', pitch = 0.5, length = 1.3 },
+  death = { 'water', pitch = 0.45, length = 1.2 },
+}
+
+-- Sound sets for the rest of the roster, by the way each kit fights: blades
+-- (swords, axes, glaives, knives, harpoons, claws), casters (staves, lamps,
+-- mirrors, instruments, fans, bows and thrown light), brawlers (fists,
+-- maces, hammers, anchors, bodies) and beasts. A member's sounds are pitched
+-- and seeded by its name, and its voice, cry and shout are drawn from its
+-- name, so no two sound alike; a beast's death is always a growl.
 kit 'blade' {
   attack = { 'slash' }, hit = { 'hit' },
   skill1 = { 'whoosh' }, skill2 = { 'spin', level = 2 }, skill3 = { 'charge' },
@@ -137,42 +152,50 @@ kit 'brawler' {
   skill1 = { 'charge', length = 0.8 }, skill2 = { 'earth' }, skill3 = { 'whoosh', pitch = 0.8 },
   ult = { 'ultimate', variant = 0, pitch = 0.9 }, ult2 = { 'explosion' },
 }
+-- A snarl with each bite, a lunge, the ground struck, a roar.
+kit 'beast' {
+  attack = { 'death', variant = 2, length = 0.35, voice = 0.8 }, hit = { 'heavy_hit', pitch = 0.8 },
+  skill1 = { 'charge', pitch = 0.7, length = 0.8 }, skill2 = { 'earth', length = 0.8 },
+  skill3 = { 'death', variant = 2, length = 0.7, voice = 0.7 },
+  ult = { 'ultimate', variant = 0, pitch = 0.7 }, ult2 = { 'earth', pitch = 0.7, length = 1.3 },
+  death = { 'death', variant = 2, voice = 0.7 },
+}
 
 roster 'blade' {
-  'Ezmo', 'Wexamond', 'Balvur', 'Sorvanet', 'Selvo', 'Corbask', 'Volmeth', 'Marvolen',
-  'JoninParvenol', 'Vemro', 'Dubrasse', 'Lusmere', 'Tolvey', 'Dravenor', 'Tambrid', 'Stelvorn',
-  'Delgrath', 'Dulk', 'Grelmund', 'Osve', 'Kestrovan', 'Wurmelt', 'Glaswen', 'VeskMasked',
-  'Drisvel', 'Vesk',
+  'Ezmo', 'Wexamond', 'Selvo', 'Dastenor', 'JoninParvenol', 'Vemro', 'Dubrasse', 'Dravenor',
+  'Stelvorn', 'Delgrath', 'Dulk', 'Grelmund', 'Osve', 'Kestrovan', 'Wurmelt', 'VeskMasked',
+  'Drisvel', 'Vesk', 'Threlmo', 'Masked', 'Parvenol', 'Pestrav', 'JoninDelgrath', 'Pelthira',
+  'Mildrev2', 'Bravolin',
 }
 
 roster 'caster' {
-  'Tolm', 'Dremot', 'Tessomar', 'Tormid', 'Trevik', 'Dastenor', 'Urvo', 'Phendrox', 'JoninPalquen',
-  'Mendrel', 'Threlmo', 'Bortheld', 'Glostrum', 'Vestrowin', 'Elvondra', 'Masked', 'Parvenol',
-  'Tazmel', 'Pestrav', 'Mildrev', 'Tedrovin', 'Palquen', 'Ruvelda', 'Pelgrast', 'Krendal',
+  'Sorvanet', 'Corbask', 'Marvolen', 'Lusmere', 'Glaswen', 'Tambrid', 'Dremot', 'Tessomar',
+  'Tormid', 'Trevik', 'Urvo', 'JoninPalquen', 'Mendrel', 'Vestrowin', 'Elvondra', 'Tazmel',
+  'Mildrev', 'Tedrovin', 'Palquen', 'Ruvelda', 'Pelgrast', 'Krendal', 'Mirdra', 'Pellidor',
+  'Yorv', 'Drulo', 'Plomvar', 'BlackPlomvar',
 }
 
 roster 'brawler' {
-  'BlackPlomvar', 'Mirdra', 'Kulmest', 'Pelk', 'Moldevar', 'Pramvold', 'Belstro', 'Strovane',
-  'JoninDelgrath', 'Sylvore', 'Pellidor', 'Yelmoth', 'GlostrumET', 'Pelthira', 'Ikro', 'Yorv',
-  'Parvenol2', 'TazmelBaryon', 'Drulo', 'Mildrev2', 'VortselKestrovan', 'Bravolin',
-  'Helvisma', 'Plomvar',
+  'Balvur', 'Volmeth', 'Tolvey', 'Tolm', 'Phendrox', 'Bortheld', 'Glostrum', 'Kulmest',
+  'Pelk', 'Moldevar', 'Pramvold', 'Belstro', 'Strovane', 'Sylvore', 'Yelmoth', 'GlostrumET',
+  'Ikro', 'Parvenol2', 'TazmelBaryon', 'VortselKestrovan', 'Helvisma',
 }
 
--- Forms, summons and companions with plain kits: the kit follows the
--- weapon that their plain look carries.
+-- Forms, summons and companions: a form fights with its fighter's weapon
+-- grown stronger, a companion with its own.
 roster 'blade' {
-  'AdultMildrev', 'AnimalPath', 'Centipede', 'DremotClone', 'GlaswenWar', 'GlimsorPath', 'Golvask',
-  'GrelmundZelvane', 'Grivolt', 'HumanPath', 'ImmortalKestrovan', 'Liventh', 'MaskGlemor',
-  'Ondrapix2', 'Parents', 'PhendroxET', 'Quorv', 'RockIkro', 'SageStrovane', 'SageTazmel', 'Slug',
-  'StelvornZelvane', 'Sylvore2', 'Tambrid2', 'TazmelNew', 'ThrelmoET', 'WhitePlomvar', 'Wintrel',
-  'Yorv2',
+  'AdultMildrev', 'AGlodwyn', 'AnimalPath', 'Delgrath2', 'GlaswenWar', 'Golvask', 'GrelmundZelvane',
+  'ImmortalKestrovan', 'Liventh', 'LiventhRogue', 'MaskGlemor', 'MaskWislen', 'PhendroxET', 'Quorv',
+  'StelvornET', 'StelvornZelvane', 'TazmelNew',
 }
 roster 'caster' {
-  'Bostrel', 'Brastien', 'LiventhRogue', 'Lobrenta', 'MaskVuldro', 'MorlaskBaryon', 'ObreltPath',
-  'Ondrapix', 'Oslevant', 'SageMoldevar', 'StelvornET', 'Tolm2', 'TrevikET', 'TulvessaPath',
-  'ZelvaneTazmel',
+  'Brastien', 'DremotClone', 'GlimsorPath', 'HumanPath', 'Lobrenta', 'MaskVuldro', 'MorlaskBaryon',
+  'ObreltPath', 'Ondrapix', 'Ondrapix2', 'SageTazmel', 'Tambrid2', 'TrevikET', 'TulvessaPath',
+  'WhitePlomvar', 'Yorv2', 'ZelvaneTazmel',
 }
 roster 'brawler' {
-  'AGlodwyn', 'Delgrath2', 'DogWall', 'GrelmundZolvane', 'KrendalET', 'MaskWislen', 'Pelk8Gates',
-  'Prasweld', 'ThirdVornsted',
+  'Bostrel', 'GrelmundZolvane', 'Grivolt', 'KrendalET', 'Parents', 'Pelk8Gates', 'Prasweld',
+  'RockIkro', 'SageMoldevar', 'SageStrovane', 'Sylvore2', 'ThirdVornsted', 'ThrelmoET', 'Tolm2',
+  'Wintrel',
 }
+roster 'beast' { 'Centipede', 'DogWall', 'Oslevant' }

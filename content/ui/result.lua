@@ -68,7 +68,7 @@ add('preload_off.png', 34, 34, function(w, h) ui.toggle(w, h, false, ui.box) end
 
 -- Every fighter's result portraits: the half figure beside the score, and the
 -- small icon in the team lists. A battle may end on any roster name or form,
--- so fighter_names() lists the plain kits with the full ones.
+-- so fighter_names() lists every fighter description.
 for _, name in ipairs(fighter_names()) do
   local look = look_of(name)
   add(name .. '_half.png', 110, 150, function(w, h)

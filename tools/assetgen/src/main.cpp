@@ -12,12 +12,11 @@
 // What content/ holds, and what each part makes:
 //   lib/        the tool's library that every description requires: the part
 //               shapes (parts), poses and moves, the interface recipe (ui),
-//               scenery, towers, the plain roster looks (cast), lanes, sheet lists
+//               scenery, towers, lanes, sheet lists
 //   fighters/   one fighter a file: look and kit -> Unit/Ninja/<name>/<name>.plist,
 //               .png and .xml, with its HUD and cut-in pictures
 //   guardians/  the same under Unit/Guardian/, with their second form
 //   creeps/     the lane creeps -> Unit/Flog/<name>.plist, .png, .xml
-//   roster/     plain working kits for the other roster names
 //   units/      unit files listing shared frames (the gear trap, the summoned
 //               objects and projectiles, whose frames they draw into the
 //               effect sheets), and the table of sheets loaded for each

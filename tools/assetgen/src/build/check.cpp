@@ -111,7 +111,7 @@ void checkLoadedFrames(const BuildContext& ctx)
         });
     }
     std::vector<fs::path> files = listFiles(ctx.content / "fighters", ".lua");
-    for (const char* more : {"guardians", "creeps", "roster"})
+    for (const char* more : {"guardians", "creeps"})
         for (const fs::path& f : listFiles(ctx.content / more, ".lua"))
             files.push_back(f);
     for (const fs::path& file : files) {

@@ -14,7 +14,7 @@ namespace assetgen {
 void drawContactSheet(const BuildContext& ctx, const std::string& unit, const fs::path& png)
 {
     std::vector<fs::path> files = listFiles(ctx.content / "fighters", ".lua");
-    for (const char* more : {"creeps", "guardians", "roster"})
+    for (const char* more : {"creeps", "guardians"})
         for (const fs::path& f : listFiles(ctx.content / more, ".lua"))
             files.push_back(f);
     for (const fs::path& file : files) {

@@ -108,7 +108,7 @@ std::vector<TrimmedFrame> drawKit(LuaState& lua, const Kit& kit)
 void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
 {
     std::vector<fs::path> files = listFiles(ctx.content / "fighters", ".lua");
-    for (const char* more : {"creeps", "guardians", "roster"})
+    for (const char* more : {"creeps", "guardians"})
         for (const fs::path& f : listFiles(ctx.content / more, ".lua"))
             files.push_back(f);
     for (const fs::path& file : files) {

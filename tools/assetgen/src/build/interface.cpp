@@ -168,7 +168,7 @@ void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs)
             // A picture of the cast may draw any unit while it draws: all their files count.
             const std::string text = readFile(file);
             if (text.find("look_of(") != std::string::npos || text.find("fighter_names(") != std::string::npos)
-                for (const char* folder : {"fighters", "guardians", "creeps", "roster"})
+                for (const char* folder : {"fighters", "guardians", "creeps"})
                     for (const fs::path& f : listFiles(ctx.content / folder, ".lua"))
                         modules[s.path].insert(f);
         }

@@ -15,7 +15,7 @@ namespace assetgen {
 namespace {
 
 // Every unit description that can name sounds in its kit.
-constexpr const char* kUnitFolders[] = {"fighters", "guardians", "creeps", "roster"};
+constexpr const char* kUnitFolders[] = {"fighters", "guardians", "creeps"};
 
 void checkKitSounds(const BuildContext& ctx, const std::set<std::string>& made)
 {
@@ -33,7 +33,7 @@ void checkKitSounds(const BuildContext& ctx, const std::set<std::string>& made)
         }
     if (!missing.empty())
         throw ContentError(
-            "", 0, missing + "\n(expected each to be made by an effect, fighter or roster line in content/sound)");
+            "", 0, missing + "\n(expected each to be made by an effect or fighter line in content/sound)");
 }
 
 } // namespace

@@ -172,14 +172,12 @@ std::vector<fs::path> LuaState::loadedModules() const
 std::vector<std::string> LuaState::fighterNames()
 {
     std::vector<std::string> names;
-    // The full kits and the plain ones alike: a name's file may move from one folder to the other.
-    for (const char* folder : {"fighters", "roster"})
-        for (const fs::path& f : listFiles(root_ / folder, ".lua")) {
-            if (std::find(extraInputs_.begin(), extraInputs_.end(), f) == extraInputs_.end()) {
-                runFile(f);
-                extraInputs_.push_back(f);
-            }
+    for (const fs::path& f : listFiles(root_ / "fighters", ".lua")) {
+        if (std::find(extraInputs_.begin(), extraInputs_.end(), f) == extraInputs_.end()) {
+            runFile(f);
+            extraInputs_.push_back(f);
         }
+    }
     forEachDeclaration("fighter", [&](int t) { names.push_back(stringOr(L_, t, "name", "")); });
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -209,7 +207,7 @@ void LuaState::pushLookOf(const std::string& name)
         if (pass == 1)
             break;
         // Not loaded: find the file that declares it.
-        for (const char* folder : {"fighters", "guardians", "creeps", "roster"})
+        for (const char* folder : {"fighters", "guardians", "creeps"})
             for (const fs::path& f : listFiles(root_ / folder, ".lua"))
                 if (readFile(f).find("'" + name + "'") != std::string::npos) {
                     runFile(f);

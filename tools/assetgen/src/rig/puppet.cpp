@@ -211,7 +211,7 @@ int l_look_of(lua_State* L)
     return luaL_error(L, "%s", error.c_str());
 }
 
-// fighter_names(): every fighter of content/fighters and content/roster, sorted.
+// fighter_names(): every fighter of content/fighters, sorted.
 int l_fighter_names(lua_State* L)
 {
     lua_getfield(L, LUA_REGISTRYINDEX, "assetgen.state");
