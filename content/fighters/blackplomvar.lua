@@ -100,4 +100,6 @@ kit.skill5 = capture.ultimate { value = 2600, reach = { 96, 16 }, cd = 40, point
 kit.special1 = capture.pose { hold = function() pool(70, 1.4)(); capture.threads(EMBER, GLYPH, 96)() end,
                               settle = { lean = 6, fa = { 120, 140 } } }
 
-fighter 'BlackPlomvar' { hp = 14500, height = 66, speed = 224, look = look, kit = kit, entries = { 17 } }
+-- A Plomvar that turns black in battle shows these frames from his own skill sheet.
+fighter 'BlackPlomvar' { hp = 14500, height = 66, speed = 224, look = look, kit = kit, entries = { 17 },
+                         copies_in = { 'Unit/Ninja/Plomvar/Plomvar_Skill.plist' } }

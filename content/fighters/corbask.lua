@@ -100,16 +100,17 @@ kit.skill5 = moves.ultimate { value = 3600, reach = { 72, 40 }, cd = 40, point =
                               sound = sound('ult2'), smear = toll, gather = function() chalk(40)(); glow(0, -70, 40, EMBER, .6) end,
                               finish = function() glow(56, -40, 56, 'c02040', .8); rings(56, EMBER)() end }
 
--- The ritual's idle (17) and walk (18), and its strike (19): a red spike from the ground under the foe, far down
--- the lane.
+-- The ritual's idle (17) and walk (18), and its strike (19): red spikes burst from the ground before him. He strikes
+-- from the circle without stepping off it, and a normal attack reaches as far as his combo's, so the spikes rise
+-- within that reach.
 moves.form(kit, ritual, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = function() chalk(26)(); glow(0, -40, 40, EMBER, .3) end,
-  attack = moves.cast { value = 900, reach = { 288, 48 }, hit = 'n_hit', sound = sound('attack'),
+  attack = moves.cast { value = 900, reach = { 44, 24 }, hit = 'n_hit', sound = sound('attack'),
                         burst = function()
-                          for x = 60, 120, 30 do P(poly(x .. ',0 ' .. (x + 5) .. ',-38 ' .. (x + 10) .. ',0'), 'c02040', 1.4) end
-                          glow(90, -16, 30, EMBER, .6)
+                          for x = 26, 66, 20 do P(poly(x .. ',0 ' .. (x + 5) .. ',-38 ' .. (x + 10) .. ',0'), 'c02040', 1.4) end
+                          glow(50, -16, 30, EMBER, .6)
                         end },
-  record = { type = 'n_hit', value = 900, reach = { 288, 48 } },
+  record = { type = 'n_hit', value = 900, reach = { 44, 24 } },
 })
 
 fighter 'Corbask' { hp = 14500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

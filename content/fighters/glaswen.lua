@@ -99,8 +99,12 @@ kit.skill4 = moves.ultimate { value = 2900, reach = { 48, 16 }, cd = 30, point =
 -- Last gust: a great wind tears at the foe, and she goes to war as GlaswenWar.
 kit.skill5 = moves.cast { value = 3400, reach = { 48, 16 }, cd = 40, point = 3500, hit = 'ob_hit', ultimate = true, transform = true, sound = sound('ult2'),
                           gather = function() glow(0, -60, 40, WIND, .6) end, burst = function() whirl(40)(); whirl(70)() end }
--- The climbing kite's normal attack (17): a dive on a foe up to 128 away.
-kit.special1 = moves.cast { value = 650, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = dive(96, KITE) }
+-- The climbing kite's normal attack (17): the kite dives on a foe up to 128 away and its line pulls her in
+-- after it (a normal attack strikes only as far as the combo's reach, so the pull carries her there; it stops at
+-- the foe).
+kit.special1 = moves.cast { value = 650, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = dive(56, KITE) }
+kit.special1.beats[1].events = { { 'setCharge', '220' } }
+kit.special1.beats[1].pre = function() smear(-50, -30, 40, -10, 10, 8, WIND, .6) end
 
 fighter 'Glaswen' { hp = 13000, height = 58, speed = 224, look = look, kit = kit, entries = { 17 } }
 
@@ -137,7 +141,9 @@ kit2.skill4 = moves.cast { value = 3000, reach = { 48, 16 }, cd = 30, point = 32
 kit2.skill5 = moves.ultimate { value = 3800, reach = { 48, 16 }, cd = 40, point = 3900, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult2'), smear = gust, gather = function() glow(0, -80, 40, WIND, .7) end,
                                finish = function() dive(50, STEELKITE)(); whirl(50)() end }
--- The war kite's normal attack (17): a bladed dive on a foe up to 128 away.
-kit2.special1 = moves.cast { value = 720, reach = { 128, 24 }, hit = 'c_hit', sound = sound('attack'), burst = dive(96, STEELKITE) }
+-- The war kite's normal attack (17): a bladed dive on a foe up to 128 away, its line pulling her in after it.
+kit2.special1 = moves.cast { value = 720, reach = { 128, 24 }, hit = 'c_hit', sound = sound('attack'), burst = dive(56, STEELKITE) }
+kit2.special1.beats[1].events = { { 'setCharge', '220' } }
+kit2.special1.beats[1].pre = function() smear(-50, -30, 40, -10, 10, 8, CREST, .6) end
 
 fighter 'GlaswenWar' { hp = 15000, height = 64, speed = 224, look = war, kit = kit2, entries = { 17 } }

@@ -171,12 +171,7 @@ kit2.skill4 = lotusDrop { value = 3100, reach = { 48, 32 }, cd = 30, point = 330
 kit2.skill5 = leap { value = 3800, reach = { 72, 40 }, cd = 40, point = 4000, hit = 'ob_hit', sound = sound('ult2'),
                      gather = function() steam(); glow(0, -70, 46, FLAME, .6) end,
                      burst = function() glow(30, -30, 60, EMBER, .7); spark(30, -30, 24, FLAME, 10) end }
--- The fifth lock's run (17), its breathing stance (18) and a steam-burst palm (19).
+-- The fifth lock's run (17), the only action of its own that the gates play.
 run(kit2, sprint, EMBER)
-moves.form(kit2, sprint, { idle = 'special2', attack = 'special3' }, {
-  aura = steam,
-  attack = moves.combo { value = 520, reach = { 48, 24 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = fists(FLAME), sound = sound('attack') },
-  record = { type = 'n_hit', value = 0, reach = { 8, 8 } },
-})
 
-fighter 'RockIkro' { hp = 14500, height = 68, speed = 224, look = rock, kit = kit2, entries = { 17, 18, 19 } }
+fighter 'RockIkro' { hp = 14500, height = 68, speed = 224, look = rock, kit = kit2, entries = { 17 } }

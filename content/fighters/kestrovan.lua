@@ -187,7 +187,7 @@ kit2.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 10, cd = 15, poin
 kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1400, sound = sound('skill3'),
                            aura = brand(HOT), gather = function() twinkle(0, -44, 12, HOT) end, burst = brandSign(HOT) }
 -- Ring of embers: five pillars of flame burst up round his foe, wherever it stands.
-kit2.skill4 = moves.cast { value = 2600, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
+kit2.skill4 = moves.cast { value = 2600, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, hit = 'ob_hit', sound = sound('ult'),
                            events = { { 'setTrap', 'Velkhoma' } }, gather = function() glow(0, -70, 40, FLAME, .7) end,
                            burst = function() glow(60, -20, 40, EMBER, .6); spark(60, -30, 20, HOT, 8) end }
 -- Ashes of the sun: a storm of white-hot cuts and a blow that splits the ground.
@@ -200,7 +200,8 @@ kit2.special1.data = { type = 'c_hit', value = 700, reach = { 56, 32 } }
 -- The guard's idle (16), slow walk (19), vast cleave (18, 156 across) and the fall when it cools (15).
 moves.form(kit2, colossus, { idle = 'extra2', walk = 'special3', attack = 'special2', knockdown = 'extra1' }, {
   aura = parts.aura(FLAME, 1.1),
-  attack = moves.cast { value = 1160, reach = { 156, 64 }, hit = 'b_hit', sound = sound('skill2'),
+  -- The fire spirit at his shoulder strikes with the cleave (it answers only a normal attack).
+  attack = moves.cast { value = 1160, reach = { 156, 64 }, hit = 'b_hit', sound = sound('skill2'), events = { { 'setMonAttack', '1' } },
                         gather = function() glow(20, -70, 30, FLAME, .6) end,
                         burst = function() smear(20, -40, 130, -50, 60, 30, FLAME, .85); blaze(90, HOT)() end },
   record = { type = 'b_hit', value = 1160, reach = { 156, 64 } },

@@ -71,14 +71,16 @@ end
 local function sound(what) return 'Audio/VortselKestrovan/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 420, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
+-- The last blow of the combo calls the spirit of the gale in, when one stands beside it.
+kit.attack = moves.combo { value = 420, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack'),
+                           last = { { 'setMonAttack', '1' } } }
 -- Cyclone kick: a spinning kick wrapped in wind.
 kit.skill1 = moves.spin { value = 1200, reach = { 48, 32 }, cd = 8, point = 1200, turns = 3, hit = 'n_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -30, 56, i * 120, i * 120 + 200, 16, GALE, .6) end end }
 -- Riding the gale: it glides in on the wind, palm first, and blows the foe over.
 kit.skill2 = moves.dash { value = 1400, reach = { 100, 32 }, cd = 10, point = 1300, distance = 112, hit = 'b_hit', sound = sound('skill2'),
                           trail = function() whirl(-30, .6)() end, smear = gust(1) }
--- Spirit of the gale: a spirit of wind rises beside it and strikes with it while it lasts.
+-- Spirit of the gale: a spirit of wind rises beside it and lends its next combo one blow of its own, then goes.
 kit.skill3 = moves.cast { value = 1000, reach = { 96, 24 }, cd = 15, point = 1500, hit = 'n_hit', mon = 'VortselKestrovanBroskavel',
                           sound = sound('skill3'), gather = function() glow(0, -70, 30, GALE, .6) end, burst = whirl(40, 1.1) }
 -- Hundred gusts: palm after palm, each pushing a wall of wind.
@@ -89,8 +91,18 @@ kit.skill4 = moves.ultimate { value = 2900, reach = { 52, 32 }, cd = 30, point =
 kit.skill5 = capture.ultimate { value = 2600, reach = { 96, 16 }, cd = 40, point = 4000, hit = 'n_hit', sound = sound('ult2'),
                                 gather = function() whirl(0, 1.2)() end, burst = whirl(50, .8),
                                 hold = capture.threads(GALE, 'ffffff', 100) }
--- Turning the wind (17): the palm held out, the wheel humming. Its record is also the blow it strikes back with
--- when struck in the middle of an attack.
+-- Turning the wind (17): the palm held out, the wheel humming. Its record is also the palm it answers a blow with
+-- (its hurt, above).
+-- Struck, it rides the blow round and answers it with a palm of wind (the record of 17 strikes; it heals a little).
+kit.hurt = {
+  beats = {
+    { pose = 'hurt', frames = 1, set = { flash = .3 } },
+    { pose = 'windup', frames = 1, events = { { 'setSound', sound('attack') } } },
+    { pose = 'strike', frames = 1, pre = function() gust(1)(); whirl(40, .5)() end,
+      events = { { 'setAttackBox', 'n_hit' }, { 'setDSound', 'Audio/Effect/hit.ogg' } } },
+    { pose = 'follow', frames = 1 },
+  },
+}
 kit.special1 = capture.pose { hold = function() capture.threads(GALE, 'ffffff', 100)(); glow(-6, -40, 30, GALE, .35) end,
                               record = { type = 'n_hit', value = 600, reach = { 48, 24 } } }
 

@@ -48,8 +48,9 @@ declare('QuelvastKunai', { w = 36, h = 14, spins = 2, value = 600, reach = { 16,
 declare('Ardevolt', { w = 32, h = 32, value = 800, reach = { 16, 16 }, hit = 'ac_hit', o = { blade = 'mind', ground = true, c1 = '8a2ad8', c2 = 'e070ff', c3 = 'fff4ff' } })
 -- Lusmere's three orbs stand where they are laid and burst after one pass.
 declare('Velmorix', { w = 32, h = 32, spins = 6, once = true, value = 700, reach = { 24, 24 }, hit = 'sl_hit', o = { blade = 'orb', c1 = 'a040ff', c2 = 'e0a0ff', c3 = 'ffffff' } })
--- The flame trap: flames that burn on the spot until their timer, then die down.
-declare('Velkhoma', { w = 30, h = 38, fade = true, value = 400, reach = { 20, 20 }, hit = 'ob_hit', o = { blade = 'flame', c1 = 'ff5a20', c3 = 'fff0a0' } })
+-- The flame trap: flames that burn on the spot until their timer, then die down. A flame strikes again with
+-- every pass of its loop, so each blow is light, and none sets a burn (burns stack with every blow that sets one).
+declare('Velkhoma', { w = 30, h = 38, fade = true, value = 300, reach = { 20, 20 }, hit = 'n_hit', o = { blade = 'flame', c1 = 'ff5a20', c3 = 'fff0a0' } })
 -- The towers' shots, one look for all of them.
 for n = 2, 19 do
   declare('Tower' .. n, { w = 28, h = 28, value = 600, reach = { 16, 16 }, o = { blade = 'orb', c1 = 'ffe080', c2 = 'ff9030', c3 = 'ffffff' } }, 'TowerShot')

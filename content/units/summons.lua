@@ -56,7 +56,8 @@ local function declare(name, d)
       end
     end
   end
-  if act ~= 'keeper' and act ~= 'rider' and act ~= 'mark' then attack[#attack + 1] = { 'setDetonation' } end
+  -- A rider that is `spent` goes after the one strike it was ordered to make.
+  if (act ~= 'keeper' and act ~= 'rider' and act ~= 'mark') or d.spent then attack[#attack + 1] = { 'setDetonation' } end
 
   -- The idle loop at 5 frames a second, ending after `life` seconds.
   local life = d.life or (act == 'mark' and 20 or act == 'rider' and 16 or 12)
@@ -227,7 +228,7 @@ declare('PemsaHands', { body = 'shadowbody', w = 56, h = 60, value = 900, reach 
 -- Spirits that ride behind their casters and strike on their order.
 declare('PhendroxBroskavel', { body = 'aura', w = 56, h = 84, act = 'rider', value = 500, reach = { 48, 32 }, sound = SND .. 'wind.ogg', o = { c1 = '8a3ad8', c2 = 'c080ff', c3 = 'f0e0ff' } })
 declare('KestrovanBroskavel', { body = 'aura', w = 56, h = 84, act = 'rider', value = 600, reach = { 48, 32 }, sound = SND .. 'fire.ogg', o = { c1 = 'ff7a20', c2 = 'ffd060', c3 = 'fff4d0' } })
-declare('VortselKestrovanBroskavel', { body = 'aura', w = 64, h = 92, act = 'rider', value = 700, reach = { 56, 32 }, sound = SND .. 'wind.ogg', o = { c1 = '2ab0a0', c2 = '80ffe0', c3 = 'e0fff8' } })
+declare('VortselKestrovanBroskavel', { body = 'aura', w = 64, h = 92, act = 'rider', spent = true, value = 700, reach = { 56, 32 }, sound = SND .. 'wind.ogg', o = { c1 = '2ab0a0', c2 = '80ffe0', c3 = 'e0fff8' } })
 
 -- Blades that seek.
 declare('WislenSRK', { body = 'thrown', w = 28, h = 28, act = 'homing', seconds = 3, speed = 320, value = 700, reach = { 24, 16 }, sound = SND .. 'whoosh.ogg', o = { blade = 'star', ground = true, c1 = 'e0e8f8', c2 = '8090c0', points = 4 } })
