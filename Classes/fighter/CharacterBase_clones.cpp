@@ -101,6 +101,8 @@ void addTransformCompanion(Group group, const std::string& companionName)
 
 } // namespace
 
+std::span<const TransformRow> transformRows() { return kTransforms; }
+
 Hero* CharacterBase::createClone(int) { return nullptr; }
 
 void CharacterBase::setClone(int value)

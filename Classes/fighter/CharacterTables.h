@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // The row types of the rule tables that `CharacterBase` chooses by name or by kind. Each table is a constexpr
@@ -23,6 +24,9 @@ struct TransformRow
     // A fighter that joins the form's side, placed at the side's far end (empty for none).
     std::string_view companion = {};
 };
+
+// Every transformation row, in table order: the forms that fighters can turn into.
+std::span<const TransformRow> transformRows();
 
 // Where a transformation's companion joins, at which level.
 constexpr engine::Vec2 kCompanionLeftSpawn{272, 80};

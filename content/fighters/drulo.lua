@@ -116,8 +116,9 @@ fighter 'Drulo' { hp = 13500, height = 68, speed = 224, look = look, kit = kit }
 sound = sounds('Brastien')
 local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 460, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = swing(LILAC), sound = sound('attack') }
--- Toll for the fallen: the fallen of his side rise at once.
-kit2.skill1 = moves.cast { value = 0, reach = { 0, 0 }, cd = 15, point = 1000, command = 'setRevive', sound = sound('skill1'),
+-- Toll for the fallen: the fallen of his side rise at once, and the peal
+-- jolts whoever stands at his side.
+kit2.skill1 = moves.cast { value = 700, reach = { 64, 32 }, hit = 'n_hit', cd = 15, point = 1000, command = 'setRevive', sound = sound('skill1'),
                            gather = function() glow(16, -70, 24, PALE, .6) end,
                            burst = function() for k = -2, 2 do glow(k * 20, -10, 14, PALE, .6) end; rings(16, PALE, 3)() end }
 -- Dirge: a low peal that rolls out and slows whoever it rolls through.

@@ -109,4 +109,4 @@ moves.form(kit, molten, { idle = 'special1', walk = 'special2', attack = 'specia
 })
 kit.extra2.beats[#kit.extra2.beats].post = function() for k = 0, 4 do glow(-40 + k * 18, -6, 10, k % 2 == 0 and LAVA or '5a4a50', .8) end end
 
-fighter 'Volmeth' { hp = 17000, height = 66, speed = 208, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Volmeth' { hp = 17000, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

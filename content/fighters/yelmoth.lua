@@ -77,4 +77,4 @@ moves.form(kit, granite, { idle = 'special1', walk = 'special2', attack = 'speci
   record = { type = 'f_hit', value = 960, reach = { 56, 32 } },
 })
 
-fighter 'Yelmoth' { hp = 16000, height = 62, speed = 208, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Yelmoth' { hp = 16000, height = 62, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

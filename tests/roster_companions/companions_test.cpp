@@ -148,7 +148,7 @@ TEST_F(CompanionsTest, SkillLocksWaitForTheHUD)
     plomvar->role = Role::Player;
     battle->currentPlayer = plomvar;
     plomvar->setID("BlackPlomvar", Role::Player, Group::Edrevan);
-    EXPECT_FALSE(plomvar->isArmored);
+    EXPECT_TRUE(plomvar->isArmored) << "a caller without its companion out stands in its normal form, any name";
     EXPECT_EQ(locks(), (Locks{}));
 }
 

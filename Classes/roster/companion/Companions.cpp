@@ -4,6 +4,7 @@
 #include "roster/common/Minions.h"
 #include "roster/common/SkillLocks.h"
 #include "roster/companion/FormActions.h"
+#include "roster/control/MindControl.h"
 
 #include <cmath>
 
@@ -33,6 +34,10 @@ constexpr float kStrikeY = 32;
 void CompanionCaller::setID(const std::string& name, Role role, Group group)
 {
     Hero::setID(name, role, group);
+    // The caller stands without reaction outside its companion form, the state that the form's end gives back;
+    // the load sets that only for "Tolvey", so Plomvar and its form "BlackPlomvar" would start looking as if their
+    // companion were out.
+    isArmored = !companionOut();
     queueForHud(
         *this, [](CharacterBase& self) { static_cast<CompanionCaller&>(self).tryLockSkillButton(); },
         LateLoad::Skipped);
@@ -62,6 +67,12 @@ void CompanionCaller::changeAction()
 
 void CompanionCaller::resumeAction(float dt)
 {
+    // Plomvar keeps its class in the form "BlackPlomvar", whose second ultimate takes a mind: the capture's timed
+    // end frees it as a mind controller's does, and the flag that the capture set goes back to the form's own.
+    if (holdsCapture(*this)) {
+        releaseEveryCapture(this, Release::Timed);
+        isArmored = !companionOut();
+    }
     if (companions::takeAttackBonus(*this))
         rebuild(*this, attackFrom(kEntry19));
     companions::freshIdleIfFree(*this);
@@ -81,6 +92,14 @@ void CompanionCaller::setActionResume()
     lowerHpBar(*this);
     companions::freshIdleIfFree(*this);
     specialState = 0;
+}
+
+bool CompanionCaller::companionOut() const
+{
+    for (const auto& entry : monsterArray)
+        if (const CharacterBase* companion = entry.get(); companion && companion->name == companionName())
+            return true;
+    return false;
 }
 
 Hero* CompanionCaller::createClone(int) { return enlisted(*this, makeCompanion()); }

@@ -23,7 +23,8 @@ public:
     // Hero's load, then the skill-button locks queued for the moment the HUD is built.
     void setID(const std::string& name, Role role, Group group) override;
     void changeAction() override;
-    // The rally's timed end: its bonus comes off and the companion form's attack comes back.
+    // The rally's timed end: its bonus comes off and the companion form's attack comes back. In the form
+    // "BlackPlomvar" also the capture's timed end, as a mind controller's.
     void resumeAction(float dt) override;
     // The end of the companion form (a frame, the companion leaving, the fighter's death): the normal form.
     void setActionResume() override;
@@ -33,6 +34,8 @@ public:
 
     // The player's skills 2 and 3 locked: the fighter starts with skill 1 alone.
     void tryLockSkillButton();
+    // Whether its companion is in the battle: the companion form.
+    bool companionOut() const;
 
 protected:
     // The companion's name, and a new one of its class on this side.

@@ -116,6 +116,17 @@ void releaseEveryCapture(CharacterBase* releaser, Release kind)
         releaser->idle();
 }
 
+bool holdsCapture(const CharacterBase& controller)
+{
+    GameLayer* battle = getGameLayer();
+    if (!battle)
+        return false;
+    for (Hero* hero : liveUnits(battle->heroes))
+        if (hero->isControlled && hero->controller.get() == &controller)
+            return true;
+    return false;
+}
+
 void MindController::perform()
 {
     Tick t(*this);

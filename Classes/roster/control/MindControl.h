@@ -20,6 +20,8 @@ enum class Release : std::uint8_t
 // Frees every controlled fighter of the battle, in list order, whoever controls it; then, when the player is
 // steering a fighter that is not its own, hands the steering back. The releaser may be null.
 void releaseEveryCapture(CharacterBase* releaser, Release kind);
+// Whether a fighter of the battle is held by this controller.
+bool holdsCapture(const CharacterBase& controller);
 // The player steers its own fighter again, and the fighter it steered runs its own AI. Nothing when it already
 // steers its own, or when it has none.
 void handSteeringBack();
