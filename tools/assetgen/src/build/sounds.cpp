@@ -32,8 +32,8 @@ void checkKitSounds(const BuildContext& ctx, const std::set<std::string>& made)
                     }
         }
     if (!missing.empty())
-        throw ContentError(
-            "", 0, missing + "\n(expected each to be made by an effect or fighter line in content/sound)");
+        throw ContentError("", 0,
+                           missing + "\n(expected each to be made by an effect or fighter line in content/sound)");
 }
 
 } // namespace
