@@ -53,12 +53,16 @@ add('select_cell_on.png', 58, 58, function(w, h)
 end)
 add('select_mate.png', 16, 16, function(w, h) ui.disc(8, 8, 7.5, '38b060', false); ui.tick(8, 8, 10) end)
 
--- The page arrows and the page dots.
-for _, a in ipairs { { 'select_prev.png', 180 }, { 'select_next.png', 0 } } do
-  add(a[1], 30, 30, function(w, h)
-    ui.disc(15, 15, 14.5, '3a58c8')
-    T(15, 15, a[2], function() ui.chevrons(1, 0, 16, 'ffffff') end)
-  end)
+-- The page arrows, each with a pressed twin that sinks and darkens like the
+-- buttons below, and the page dots.
+for _, a in ipairs { { 'select_prev', 180 }, { 'select_next', 0 } } do
+  for _, pressed in ipairs { false, true } do
+    local dy = pressed and 1 or 0
+    add(a[1] .. (pressed and '2' or '') .. '.png', 30, 30, function(w, h)
+      ui.disc(15, 15 + dy, 14.5 - dy, pressed and ui.darker('3a58c8') or '3a58c8')
+      T(15, 15 + dy, a[2], function() ui.chevrons(1, 0, 16, 'ffffff') end)
+    end)
+  end
 end
 add('select_dot.png', 8, 8, function(w, h) F(O(4, 4, 3.5), ui.EDGE); F(O(4, 4, 2.4), '6a6498') end)
 add('select_dot_on.png', 10, 10, function(w, h) F(O(5, 5, 4.8), ui.EDGE); F(O(5, 5, 3.6), lin(0, 1, 0, 9, 'fff0b0', 'e8a020')) end)

@@ -135,6 +135,7 @@ int run(int argc, char** argv)
         addStringJobs(ctx, jobs);
         addUnitFileJobs(ctx, jobs);
         addScriptJobs(ctx, jobs);
+        checkKitNames(ctx, jobs);
         run.outDir = ctx.out;
         run.toolStamp = toolStamp();
         const RunStats stats = runJobs(jobs, run);

@@ -88,6 +88,13 @@ TEST(Kit, MistakesNameFileLineAndExpectation)
         {"kit.skill2 = moves.buff { kind = 'cBuff', code = 17 }", "test.lua:10:", "expected a length above 0"},
         {"kit.skill3 = { beats = { { pose = 'raise' } }, data = { type = 'zBuff' } }",
          "test.lua:11:", "unknown attack type \"zBuff\""},
+        // Named commands and effects are the game's own.
+        {"kit.skill1 = moves.cast { value = 1, command = 'setTeleport' }",
+         "test.lua:10:", "unknown command \"setTeleport\""},
+        {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setSkillEffect', 'sparkle' } } } }, data = {} }",
+         "test.lua:11:", "unknown skill effect \"sparkle\""},
+        {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setFont', 'bam' } } } }, data = {} }",
+         "test.lua:11:", "unknown word effect \"bam\""},
     };
     Scratch s;
     for (const Case& c : cases) {
@@ -198,6 +205,7 @@ TEST(Kit, SoundsMustBeMadeBySoundDescriptions)
         std::vector<Job> jobs;
         try {
             addSoundJobs(ctx, jobs);
+            checkKitNames(ctx, jobs);
         } catch (const ContentError& e) {
             return std::string(e.what());
         }
@@ -211,6 +219,52 @@ TEST(Kit, SoundsMustBeMadeBySoundDescriptions)
 
     std::ofstream(s.root / "sound" / "zz_test.lua") << "effect 'Audio/Effect/death.ogg' { 'death' }\n";
     EXPECT_EQ(soundError(), "<no error>");
+}
+
+// A summon, projectile or trap that a kit calls up must be a unit file that a job makes; every miss is named
+// with the kit's file and line, and a unit file that calls up another is held to the same.
+TEST(Kit, CalledUpUnitsMustBeMade)
+{
+    Scratch s;
+    const fs::path file = s.fighter(withKit("kit.skill1.beats[1].events = { { 'setMon', 'Wisp' } }\n"
+                                            "kit.skill2.beats[1].events = { { 'setBullet', 'Dart' } }\n"
+                                            "kit.skill3.beats[1].events = { { 'setTrap', 'Snare' } }"));
+    const BuildContext ctx{s.root, s.root / "out"};
+    // The kit's sounds are made, so that only the units are missing.
+    const std::vector<std::string> sounds = soundsOf(loadFighterFile(s.root, file).kits.at(0));
+    auto callError = [&](const std::vector<std::string>& units) {
+        std::vector<Job> jobs(2);
+        jobs[0].outputs = sounds;
+        jobs[1].outputs = units;
+        try {
+            checkKitNames(ctx, jobs);
+        } catch (const ContentError& e) {
+            return std::string(e.what());
+        }
+        return std::string("<no error>");
+    };
+    const std::string none = callError({});
+    for (const char* what : {"test.lua:", "\"setMon\" calls up \"Wisp\"", "expected Unit/Mon/Wisp.xml",
+                             "\"setBullet\" calls up \"Dart\"", "\"setTrap\" calls up \"Snare\""})
+        EXPECT_NE(none.find(what), std::string::npos) << what << "\n -> " << none;
+    EXPECT_EQ(
+        callError({"Audio/Effect/death.ogg", "Unit/Mon/Wisp.xml", "Unit/Projectile/Dart.xml", "Unit/Mon/Snare.xml"}),
+        "<no error>");
+
+    fs::create_directories(s.root / "units");
+    std::ofstream(s.root / "units" / "wisp.lua") << "unitfile 'Unit/Mon/Wisp.xml' {\n"
+                                                    "  record = { value = 1, reach = { 0, 24 }, cd = 0 },\n"
+                                                    "  idle = { 'Wisp_Idle_01', { 'setBullet', 'Dart' } },\n"
+                                                    "}\n";
+    std::vector<Job> jobs;
+    try {
+        addUnitFileJobs(ctx, jobs);
+        ADD_FAILURE() << "a unit file calling up a unit that none makes was let through";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("wisp.lua:1: Unit/Mon/Wisp.xml: \"setBullet\" calls up \"Dart\""),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 // A form shown from the sheet of the fighter it grows out of: its frames go into that sheet as well as its

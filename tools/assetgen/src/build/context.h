@@ -26,6 +26,11 @@ void addStringJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 void addUnitFileJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 void addScriptJobs(const BuildContext& ctx, std::vector<Job>& jobs);
 
+// Once every job is listed, before any runs: each sound, summoned object,
+// projectile and trap that a unit's kit names must be one that a job makes, so
+// that the game never plays silence or calls up a unit that is not there.
+void checkKitNames(const BuildContext& ctx, const std::vector<Job>& jobs);
+
 // Draws every frame of one unit on one picture, labelled, for review.
 void drawContactSheet(const BuildContext& ctx, const std::string& unit, const fs::path& png);
 

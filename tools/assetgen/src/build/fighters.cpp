@@ -7,7 +7,9 @@
 #include "formats/unitxml.h"
 #include "rig/puppet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace assetgen {
 
@@ -146,6 +148,60 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
             jobs.push_back(std::move(job));
         }
     }
+}
+
+std::vector<std::string> unitsCalledUp(const Event& e)
+{
+    if (e.key == "setMon")
+        return {"Unit/Mon/" + e.value + ".xml"};
+    if (e.key == "setBullet")
+        return {"Unit/Projectile/" + e.value + ".xml"};
+    if (e.key == "setTrap") // the flame trap and the fighters' own traps are projectiles or summoned objects
+        return {"Unit/Projectile/" + e.value + ".xml", "Unit/Mon/" + e.value + ".xml"};
+    return {};
+}
+
+std::string unitCallError(const Event& e, const std::set<std::string>& made)
+{
+    const std::vector<std::string> wanted = unitsCalledUp(e);
+    if (wanted.empty() || std::any_of(wanted.begin(), wanted.end(), [&](const auto& w) { return made.count(w) > 0; }))
+        return "";
+    std::string expected;
+    for (const std::string& w : wanted)
+        expected += (expected.empty() ? "" : " or ") + w;
+    return "\"" + e.key + "\" calls up \"" + e.value + "\", which no unit file in content/units makes (expected " +
+           expected + ")";
+}
+
+void checkKitNames(const BuildContext& ctx, const std::vector<Job>& jobs)
+{
+    std::set<std::string> made;
+    for (const Job& j : jobs)
+        made.insert(j.outputs.begin(), j.outputs.end());
+    // Every miss is listed, so that one run shows all that is to be fixed.
+    std::string sounds, units;
+    auto note = [](std::string& list, const Where& w, const std::string& what) {
+        list += list.empty() ? "" : "\n";
+        list += ContentError(w.file, w.line, what).what();
+    };
+    for (const char* folder : {"fighters", "guardians", "creeps"})
+        for (const fs::path& file : listFiles(ctx.content / folder, ".lua")) {
+            const LoadedKits loaded = loadFighterFile(ctx.content, file);
+            for (const Kit& k : loaded.kits) {
+                for (const std::string& path : soundsOf(k))
+                    if (!made.count(path))
+                        note(sounds, k.where, k.name + " names the sound " + path);
+                for (const Anim& a : k.anims)
+                    for (const Beat& b : a.beats)
+                        for (const Event& e : b.events)
+                            if (const std::string why = unitCallError(e, made); !why.empty())
+                                note(units, a.where, k.name + ": " + why);
+            }
+        }
+    if (!sounds.empty())
+        sounds += "\n(expected each to be made by an effect or fighter line in content/sound)";
+    if (!sounds.empty() || !units.empty())
+        throw ContentError("", 0, sounds + (sounds.empty() || units.empty() ? "" : "\n") + units);
 }
 
 } // namespace assetgen

@@ -4,6 +4,7 @@
 #include "image/sheet.h"
 
 #include <memory>
+#include <set>
 
 namespace assetgen {
 
@@ -21,6 +22,12 @@ LoadedKits loadFighterFile(const fs::path& content, const fs::path& file);
 // Checks a written sheet against the unit files that use it: every frame a
 // frame list names must be in the sheet. Throws ContentError naming the unit.
 void checkFrames(const Kit& kit, const fs::path& out);
+
+// The unit files that a call-up event ("setMon", "setBullet", "setTrap") may
+// mean, in the folders the game looks in; none for any other event.
+std::vector<std::string> unitsCalledUp(const Event& e);
+// Why the event calls up a unit that is not among the made outputs, or "".
+std::string unitCallError(const Event& e, const std::set<std::string>& made);
 
 // Every frame of the kit, trimmed, in animation order.
 std::vector<TrimmedFrame> drawKit(LuaState& lua, const Kit& kit);

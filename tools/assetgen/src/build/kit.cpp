@@ -35,7 +35,10 @@ enum class Value
     Bool,
     None,
     Hit,
-    Sound
+    Sound,
+    Command,
+    SkillEffect,
+    Word
 };
 struct EventKind
 {
@@ -44,10 +47,10 @@ struct EventKind
 };
 constexpr EventKind kEvents[] = {
     {"setAttackBox", Value::Hit},     {"setSound", Value::Sound},        {"setDSound", Value::Sound},
-    {"setDelay", Value::Int},         {"setMove", Value::Int},           {"setSkillEffect", Value::Text},
+    {"setDelay", Value::Int},         {"setMove", Value::Int},           {"setSkillEffect", Value::SkillEffect},
     {"setJump", Value::Bool},         {"setCharge", Value::Int},         {"setChargeB", Value::Int},
-    {"setClone", Value::Int},         {"setMon", Value::Text},           {"setFont", Value::Text},
-    {"setBuff", Value::Int},          {"setCommand", Value::Text},       {"setDetonation", Value::None},
+    {"setClone", Value::Int},         {"setMon", Value::Text},           {"setFont", Value::Word},
+    {"setBuff", Value::Int},          {"setCommand", Value::Command},    {"setDetonation", Value::None},
     {"setBullet", Value::Text},       {"setMonAttack", Value::Int},      {"setTrap", Value::Text},
     {"setActionResume", Value::None}, {"setActionResume2", Value::None}, {"setShadow", Value::None},
     {"setTransform", Value::None},    {"setOugis", Value::None},         {"stopJump", Value::Int},
@@ -56,6 +59,16 @@ constexpr EventKind kEvents[] = {
 constexpr const char* kHitKinds[] = {"a_hit",  "ab_hit", "ac_hit", "b_hit",  "bc_hit", "bf_hit", "bl_hit",
                                      "c_hit",  "ct_hit", "f_hit",  "f2_hit", "l_hit",  "n_hit",  "o_hit",
                                      "o2_hit", "ob_hit", "s_hit",  "sl_hit", "ts_hit"};
+// The game's named commands ("setCommand").
+constexpr const char* kCommands[] = {"addExtern",    "addHP",       "findTarget",    "pauseJump",
+                                     "setDead",      "setGainCKR",  "setInvincible", "reInvincible",
+                                     "setInvisible", "reInvisible", "setTransport",  "reTransport",
+                                     "setCounter",   "setRevive",   "setTrade",      "setTransport2"};
+// The effects that "setSkillEffect" and "setFont" put into the skill-effect and word batches.
+constexpr const char* kSkillEffects[] = {"smk",        "tishen",   "stun",      "DarkFlame",  "Bagua",
+                                         "Brovanil",   "kazi",     "velomirth", "velomirth2", "velomirth3",
+                                         "velomirth4", "Quelvast", "Quelvast2"};
+constexpr const char* kWords[] = {"brelvoza", "kurae", "dbtx", "ka", "morvissa", "pelvor", "kaihou"};
 // Attack types that make a move a buff: its "setBuff" event starts the buff of that kind.
 constexpr const char* kBuffKinds[] = {"hBuff", "sBuff", "rsBuff", "hsBuff",    "dcBuff",   "cBuff",
                                       "tBuff", "gBuff", "stBuff", "GroupHeal", "GroupBuff"};
@@ -100,6 +113,18 @@ void checkEventIn(const Where& w, const Event& e)
     case Value::Sound:
         if (!e.value.starts_with("Audio/") || !(e.value.ends_with(".ogg") || e.value.ends_with(".mp3")))
             w.fail("expected a sound path \"Audio/....ogg\" for " + e.key + ", got \"" + e.value + "\"");
+        break;
+    case Value::Command:
+        if (!isOneOf(e.value, kCommands))
+            w.fail("unknown command \"" + e.value + "\" (expected one of " + known(kCommands) + ")");
+        break;
+    case Value::SkillEffect:
+        if (!isOneOf(e.value, kSkillEffects))
+            w.fail("unknown skill effect \"" + e.value + "\" (expected one of " + known(kSkillEffects) + ")");
+        break;
+    case Value::Word:
+        if (!isOneOf(e.value, kWords))
+            w.fail("unknown word effect \"" + e.value + "\" (expected one of " + known(kWords) + ")");
         break;
     case Value::Int:
         if (!isInt(e.value))

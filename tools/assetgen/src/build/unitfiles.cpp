@@ -8,8 +8,11 @@
 //   }
 // Every frame must be in a sheet that every battle loads (checked after the run).
 #include "build/context.h"
+#include "build/fighters.h"
 #include "build/kit.h"
 #include "formats/unitxml.h"
+
+#include <set>
 
 namespace assetgen {
 
@@ -85,17 +88,29 @@ std::vector<UnitFileDesc> readUnitFiles(LuaState& lua)
 
 void addUnitFileJobs(const BuildContext& ctx, std::vector<Job>& jobs)
 {
+    std::vector<UnitFileDesc> all;
     for (const fs::path& file : listFiles(ctx.content / "units", ".lua")) {
         LuaState lua(ctx.content);
         lua.runFile(file);
-        for (UnitFileDesc& d : readUnitFiles(lua)) {
-            Job j;
-            j.name = d.path;
-            j.key = unitXml(fs::path(d.path).stem().string(), d.entries);
-            j.outputs = {d.path};
-            j.run = [xml = j.key, path = d.path, out = ctx.out] { writeFileAtomic(out / path, xml); };
-            jobs.push_back(std::move(j));
-        }
+        for (UnitFileDesc& d : readUnitFiles(lua))
+            all.push_back(std::move(d));
+    }
+    // A unit that calls up another (a summon's own summon, a trap's shot) calls one of these.
+    std::set<std::string> made;
+    for (const UnitFileDesc& d : all)
+        made.insert(d.path);
+    for (const UnitFileDesc& d : all)
+        for (const UnitEntry& e : d.entries)
+            for (const Event& f : e.frames)
+                if (const std::string why = unitCallError(f, made); !why.empty())
+                    d.where.fail(d.path + ": " + why);
+    for (const UnitFileDesc& d : all) {
+        Job j;
+        j.name = d.path;
+        j.key = unitXml(fs::path(d.path).stem().string(), d.entries);
+        j.outputs = {d.path};
+        j.run = [xml = j.key, path = d.path, out = ctx.out] { writeFileAtomic(out / path, xml); };
+        jobs.push_back(std::move(j));
     }
 }
 
