@@ -155,6 +155,8 @@ function moves.spin(t)
 end
 
 -- An ultimate: the cut-in, a long wind-up, a flurry and a finishing blow.
+-- As in a combo, t.windup changes the wind-up's pose and t.strike every blow
+-- of the flurry's (a weapon in the far hand swung forward, say).
 function moves.ultimate(t)
   at(t)
   local beats = {
@@ -162,7 +164,7 @@ function moves.ultimate(t)
   }
   for i = 1, t.blows or 3 do
     beats[#beats + 1] = beat(i % 2 == 1 and 'strike' or 'follow', 1,
-                             { pre = t.smear and t.smear(i), events = hitEvents(t.hit or 'o_hit', i == 1 and t.sound or nil) })
+                             { set = t.strike, pre = t.smear and t.smear(i), events = hitEvents(t.hit or 'o_hit', i == 1 and t.sound or nil) })
   end
   beats[#beats + 1] = beat('slam', 1, { pre = t.finish, events = more(hitEvents(t.finisher or t.hit or 'o_hit', t.finishSound), t.events) })
   beats[#beats + 1] = beat('stand', 3, { events = t.last })
@@ -255,5 +257,11 @@ function moves.flight(kit, look, aura, lift)
   end
   return kit
 end
+
+-- A misspelt move or event constant (moves.RESUEM) would give nil, and a nil
+-- in an events list silently ends it: stop at the line that names it.
+setmetatable(moves, { __index = function(_, name)
+  error('unknown name moves.' .. tostring(name) .. ' (see content/lib/moves.lua)', 2)
+end })
 
 return moves

@@ -29,10 +29,33 @@ function parts.plume(x, y, X, Y, colour, w, b)
   end, { cast = .5 })
 end
 
--- The front hair: one mass with a row of glossy strands along its crown.
-function parts.locks(s, outline, colour, y, depth)
+-- The top of an outline: the least y of its points (a string of points or a
+-- list of {x, y[, bend]}).
+local function top(outline)
+  local least = math.huge
+  if type(outline) == 'string' then
+    for point in outline:gmatch('%S+') do
+      local y = tonumber(point:match('^[^,]+,([^,]+)'))
+      if y then least = math.min(least, y) end
+    end
+  else
+    for _, q in ipairs(outline) do least = math.min(least, q[2]) end
+  end
+  return least
+end
+
+-- The hair's cap over the skull: the head rises to -20, above where a fringe
+-- starts, and the back hair is behind the head.
+local CROWN = '-19,-4,0 -16,-17 -2,-23 12,-21 20,-13 21,-4,0'
+
+-- The front hair: one mass with a row of glossy strands along its crown,
+-- over a cap of the same hair on the skull unless the mass reaches the top of
+-- the head itself. crown: the cap's outline, or false for none (a look that
+-- draws its own).
+function parts.locks(s, outline, colour, y, depth, crown)
   colour = colour or s.hair
   y = y or -13
+  if crown ~= false and top(outline) > -18 then P(crown or CROWN, colour, depth or 3) end
   P(outline, colour, depth or 3, function()
     for _, q in ipairs { { -12, 2 }, { -7, 3 }, { -2, 2.2 }, { 3, 3.4 }, { 8, 2.4 }, { 13, 2 } } do
       local x, h = q[1], q[2]

@@ -45,4 +45,13 @@ poses.down = { air = true, rot = -80, lean = 0, head = 14, na = { 8, 14 }, fa = 
 poses.rise = { lean = 30, head = -10, nl = { -70, -120 }, fl = { 60, -40 }, na = { 30, 40 }, fa = { 60, 80 },
                ex = 'hurt' }
 
+-- A pose name that is not here is a typo: stop at the line that names it,
+-- rather than let a nil pose fall back to the idle stance unseen.
+local known = {}
+for name in pairs(poses) do known[#known + 1] = name end
+table.sort(known)
+setmetatable(poses, { __index = function(_, name)
+  error('unknown pose "' .. tostring(name) .. '" (expected one of ' .. table.concat(known, ', ') .. ')', 2)
+end })
+
 return poses

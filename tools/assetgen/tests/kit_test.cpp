@@ -74,14 +74,14 @@ TEST(Kit, MistakesNameFileLineAndExpectation)
     };
     const Case cases[] = {
         {"kit.skill3 = moves.cast { value = 1, hit = 'zz_hit' }", "test.lua:10:", "unknown hit kind \"zz_hit\""},
-        {"kit.skill2 = { beats = { { pose = 'moonwalk' } }, data = {} }", "test.lua:11:", "unknown pose \"moonwalk\""},
+        {"kit.skill2 = { beats = { { pose = 'moonwalk' } }, data = {} }", "test.lua:10:", "unknown pose \"moonwalk\""},
         {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setTeleport', '1' } } } }, data = {} }",
-         "test.lua:11:", "unknown event \"setTeleport\""},
+         "test.lua:10:", "unknown event \"setTeleport\""},
         {"kit.attack = moves.dash { value = 1, sound = 'boom.wav' }", "test.lua:10:", "expected a sound path"},
         {"kit.walk = { beats = { { pose = 'stand', frames = 2 } } }", "test.lua:11:", "exactly 6 frames"},
         {"kit.skill5 = nil", "test.lua:11:", "no \"skill5\" animation"},
         {"kit.skill4 = { beats = { { pose = 'strike', set = { ex = 'sleepy' } } }, data = {} }",
-         "test.lua:11:", "unknown face \"sleepy\""},
+         "test.lua:10:", "unknown face \"sleepy\""},
         // A buff's record names its kind, and a timed one its length.
         {"kit.skill2 = { beats = { { pose = 'raise', events = { { 'setBuff', '17' } } } }, data = { type = 'n_hit' } }",
          "test.lua:11:", "its attack type must be a buff kind"},
@@ -92,9 +92,22 @@ TEST(Kit, MistakesNameFileLineAndExpectation)
         {"kit.skill1 = moves.cast { value = 1, command = 'setTeleport' }",
          "test.lua:10:", "unknown command \"setTeleport\""},
         {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setSkillEffect', 'sparkle' } } } }, data = {} }",
-         "test.lua:11:", "unknown skill effect \"sparkle\""},
+         "test.lua:10:", "unknown skill effect \"sparkle\""},
         {"kit.skill1 = { beats = { { pose = 'strike', events = { { 'setFont', 'bam' } } } }, data = {} }",
-         "test.lua:11:", "unknown word effect \"bam\""},
+         "test.lua:10:", "unknown word effect \"bam\""},
+        // In an animation written over several lines, the line of the beat or event itself, not of its end.
+        {"kit.extra2 = { beats = {\n  { pose = 'stand' },\n  { pose = 'hurtt' },\n  { pose = 'stand' },\n} }",
+         "test.lua:12:", "unknown pose \"hurtt\""},
+        {"kit.extra2 = { beats = {\n  { pose = 'stand' },\n  { pose = 'stand', events = { { 'setSoundd', '' } } },\n"
+         "  { pose = 'stand' },\n} }",
+         "test.lua:12:", "unknown event \"setSoundd\""},
+        {"kit.skill1 = moves.cast {\n  value = 1,\n  hit = 'zz_hit',\n  cd = 3,\n}",
+         "test.lua:12:", "unknown hit kind \"zz_hit\""},
+        // A misspelt name of the library's pose table stops where it is read.
+        {"local poses = require 'poses'\nkit.skill2.beats[2].pose = poses.upprcut",
+         "test.lua:11:", "unknown pose \"upprcut\""},
+        {"kit.skill2 = moves.launcher { value = 1, last = { moves.RESUEM } }",
+         "test.lua:10:", "unknown name moves.RESUEM"},
     };
     Scratch s;
     for (const Case& c : cases) {
@@ -296,4 +309,21 @@ TEST(Kit, FormFramesCopiedIntoTheSheetsNamed)
     const fs::path bad = s.fighter(text);
     EXPECT_NE(errorOf(s.root, bad).find("\"copies_in\" lists the sheets of other units"), std::string::npos)
         << errorOf(s.root, bad);
+}
+
+// Nothing a frame draws is cut off by its canvas: a fighter with a long
+// staff, in every pose (the falling ones swing head and staff below the feet).
+TEST(Kit, NoFrameReachesTheCanvasEdge)
+{
+    Scratch s;
+    std::string text = withKit("");
+    text.replace(text.find("rod('0,6 0,-30', WOOD, 3)"), 25, "rod('0,40 0,-100', WOOD, 3)");
+    LoadedKits l = loadFighterFile(s.root, s.fighter(text));
+    for (const TrimmedFrame& t : drawKit(*l.lua, l.kits[0])) {
+        const SheetFrame& m = t.meta;
+        const int x = static_cast<int>(kFrameCanvas.feetX) - m.sourceW / 2 + m.colorX,
+                  y = static_cast<int>(kFrameCanvas.feetY) - m.sourceH + m.colorY;
+        EXPECT_TRUE(x > 0 && y > 0 && x + m.w < kFrameCanvas.w && y + m.h < kFrameCanvas.h)
+            << t.name << " spans " << x << ".." << x + m.w << " x " << y << ".." << y + m.h;
+    }
 }

@@ -80,3 +80,23 @@ TEST(Units, ObjectsDrawIntoTheSharedSheets)
         EXPECT_NE(std::string(e.what()).find("Wisp_Idle_03"), std::string::npos) << e.what();
     }
 }
+
+// The contact sheet draws a unit file's frames from the sheet that draws them; a name that nothing
+// declares is reported with every place searched.
+TEST(Units, ContactSheetOfAUnitFile)
+{
+    Scratch s;
+    std::ofstream(s.root / "units" / "wisp.lua") << wisp("02");
+    const BuildContext ctx{s.root, s.out};
+    const fs::path png = s.root / "wisp-contact.png";
+    drawContactSheet(ctx, "Wisp", png);
+    ASSERT_TRUE(fs::exists(png));
+    try {
+        drawContactSheet(ctx, "Nobody", png);
+        ADD_FAILURE() << "an unknown unit drew a sheet";
+    } catch (const ContentError& e) {
+        const std::string what = e.what();
+        for (const char* place : {"fighters", "guardians", "creeps", "units"})
+            EXPECT_NE(what.find(place), std::string::npos) << place << ": " << what;
+    }
+}

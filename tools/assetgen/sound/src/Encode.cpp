@@ -1,12 +1,14 @@
 // Writing Ogg Vorbis and MP3 through libsndfile. The Ogg stream's serial
 // number is random in the encoder; it is replaced by a fixed one (and each
-// page's checksum redone) so that the same samples give the same bytes.
+// page's checksum redone) so that the same samples give the same bytes. Each
+// file is read back to check that it decodes below full scale.
 #include "Library.h"
 
 #include <sndfile.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -62,20 +64,13 @@ bool endsWith(const std::string& s, const std::string& tail)
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-} // namespace
-
-void encode(const Buffer& b, const std::string& assetPath, const std::string& outPath)
+// Writes the samples to `temp` in the format of the path; false on a short write.
+bool writeOnce(const Buffer& b, bool mp3, const std::string& temp, const std::string& outPath)
 {
-    namespace fs = std::filesystem;
-    const bool mp3 = endsWith(assetPath, ".mp3");
     SF_INFO info{};
     info.samplerate = b.rate;
     info.channels = b.channels;
     info.format = mp3 ? (SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III) : (SF_FORMAT_OGG | SF_FORMAT_VORBIS);
-    const fs::path target(outPath);
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path());
-    const std::string temp = outPath + ".part";
     SNDFILE* f = sf_open(temp.c_str(), SFM_WRITE, &info);
     if (!f)
         throw std::runtime_error(outPath + ": cannot write: " + sf_strerror(nullptr));
@@ -96,9 +91,52 @@ void encode(const Buffer& b, const std::string& assetPath, const std::string& ou
             break;
     }
     sf_close(f);
-    if (written != frames) {
-        fs::remove(temp);
-        throw std::runtime_error(outPath + ": short write");
+    return written == frames;
+}
+
+// The largest sample that the written file decodes to.
+float decodedPeak(const std::string& path, const std::string& outPath)
+{
+    SF_INFO info{};
+    SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+    if (!f)
+        throw std::runtime_error(outPath + ": cannot read back: " + sf_strerror(nullptr));
+    std::vector<float> block(size_t(4096 * std::max(1, info.channels)));
+    float peak = 0;
+    for (sf_count_t n; (n = sf_readf_float(f, block.data(), 4096)) > 0;)
+        for (sf_count_t i = 0; i < n * info.channels; ++i)
+            peak = std::max(peak, std::fabs(block[size_t(i)]));
+    sf_close(f);
+    return peak;
+}
+
+} // namespace
+
+void encode(const Buffer& b, const std::string& assetPath, const std::string& outPath)
+{
+    namespace fs = std::filesystem;
+    const bool mp3 = endsWith(assetPath, ".mp3");
+    const fs::path target(outPath);
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path());
+    const std::string temp = outPath + ".part";
+    // The coder may overshoot the mastered ceiling around a sharp transient:
+    // read the file back, and while it decodes above the ceiling, lower the
+    // take by the overshoot (and a little more) and encode it again.
+    constexpr int kTries = 4;
+    constexpr float kMargin = 0.97f;
+    Buffer take = b;
+    for (int attempt = 0;; ++attempt) {
+        if (!writeOnce(take, mp3, temp, outPath)) {
+            fs::remove(temp);
+            throw std::runtime_error(outPath + ": short write");
+        }
+        const float peak = decodedPeak(temp, outPath);
+        if (peak <= kDecodedCeiling || attempt + 1 == kTries)
+            break;
+        const float g = kDecodedCeiling * kMargin / peak;
+        for (float& s : take.data)
+            s *= g;
     }
     if (!mp3) {
         std::ifstream in(temp, std::ios::binary);

@@ -8,13 +8,18 @@
 namespace assetgen::sound {
 
 // Bumped whenever a change to the synthesis alters what any file sounds like.
-constexpr int kSynthVersion = 1;
+constexpr int kSynthVersion = 2;
 
-// Loudness targets (see loudnessDb) and the sample ceiling, -1 dBFS, which
-// leaves room for the encoder's overshoot.
+// Loudness targets (see loudnessDb) and the sample ceiling, -2 dBFS, which
+// leaves room for the encoder's overshoot: a lossy coder rings around sharp
+// transients, and at -1 dBFS hits and booms came back from it at full scale.
 constexpr float kEffectLoudnessDb = -15.0f;
 constexpr float kMusicLoudnessDb = -17.0f;
-constexpr float kCeiling = 0.89f;
+constexpr float kCeiling = 0.79f;
+// The highest sample a file may decode to. encode() reads back what it wrote
+// and, should the coder still overshoot past this, lowers the whole take
+// and encodes it again.
+constexpr float kDecodedCeiling = 0.97f;
 
 // The loudness an output is mastered to: effects sit around the common
 // target by their recipe's offset and their own "gain".

@@ -92,14 +92,19 @@ TEST(Render, EncodedFilesReadBackInFormatWithoutClipping)
         const char* path;
         int channels;
     };
-    // The loudest effects, the MP3 and a battle track.
-    for (const Case c : {Case{"Audio/Effect/hit_heavy.ogg", 1}, Case{"Audio/Effect/explosion.ogg", 1},
-                         Case{"Audio/Menu/firstBlood.mp3", 1}, Case{"Audio/Music/Battle1.ogg", 2}}) {
+    // The loudest effects, the MP3, a battle track, and the hits, swings and
+    // ultimates whose sharp transients the coder once rang up to full scale.
+    for (const Case c :
+         {Case{"Audio/Effect/hit_heavy.ogg", 1}, Case{"Audio/Effect/explosion.ogg", 1},
+          Case{"Audio/Menu/firstBlood.mp3", 1}, Case{"Audio/Music/Battle1.ogg", 2}, Case{"Audio/Ondrapix2/ult2.ogg", 1},
+          Case{"Audio/TulvessaPath/ult2.ogg", 1}, Case{"Audio/Bortheld/hit.ogg", 1}, Case{"Audio/Bostrel/hit.ogg", 1},
+          Case{"Audio/GlostrumET/hit.ogg", 1}, Case{"Audio/Ubro/swing.ogg", 1}, Case{"Audio/Venthalor/chop.ogg", 1}}) {
         const fs::path p = scratch("peak") / c.path;
         render(game(), find(all, c.path), p.string());
         int channels = 0;
         double seconds = 0;
-        EXPECT_LE(decodedPeak(p, channels, seconds), 1.0f) << c.path;
+        // Below full scale with room to spare: a 16-bit decoder clips at 1.
+        EXPECT_LE(decodedPeak(p, channels, seconds), kDecodedCeiling) << c.path;
         EXPECT_EQ(channels, c.channels) << c.path;
         EXPECT_GT(seconds, 0.1) << c.path;
     }

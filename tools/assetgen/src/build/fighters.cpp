@@ -17,8 +17,8 @@ namespace {
 
 // The canvas a frame is drawn on, and the body box (the frame's content
 // size, 48 x 64 points) standing on the feet.
-constexpr int kCanvasW = 400, kCanvasH = 340;
-constexpr double kFeetX = 200, kFeetY = 286;
+constexpr int kCanvasW = kFrameCanvas.w, kCanvasH = kFrameCanvas.h;
+constexpr double kFeetX = kFrameCanvas.feetX, kFeetY = kFrameCanvas.feetY;
 constexpr Rect kBody{200 - 48, 286 - 128, 96, 128};
 constexpr int kUnitEntries = 21;
 
@@ -195,7 +195,7 @@ void checkKitNames(const BuildContext& ctx, const std::vector<Job>& jobs)
                     for (const Beat& b : a.beats)
                         for (const Event& e : b.events)
                             if (const std::string why = unitCallError(e, made); !why.empty())
-                                note(units, a.where, k.name + ": " + why);
+                                note(units, lineOf(a.where, {e.key, e.value}), k.name + ": " + why);
             }
         }
     if (!sounds.empty())

@@ -11,6 +11,18 @@ namespace assetgen {
 // Figure units to texture pixels: a figure of 100 units stands 64 points.
 inline constexpr double kUnitPx = 1.28;
 
+// The canvas a fighter's frame is drawn on, in texture pixels, and where its
+// feet stand on it. Frames are trimmed to what is drawn and placed by their
+// body box, so the canvas only bounds the drawing: the room below the feet is
+// for the falling poses, whose head and weapon swing down past the ground
+// line, and the wider side is ahead, for blows and bursts that reach far.
+struct FrameCanvas
+{
+    int w, h;
+    double feetX, feetY;
+};
+inline constexpr FrameCanvas kFrameCanvas{480, 420, 200, 286};
+
 struct LoadedKits
 {
     std::unique_ptr<LuaState> lua;

@@ -112,8 +112,10 @@ Image drawDesc(LuaState& lua, const FrameDesc& f, int margin)
 }
 
 // Draws one sheet or picture; a sheet may be declared in several files, whose
-// frames are joined in file order.
-void build(const fs::path& content, const fs::path& out, const std::vector<fs::path>& files, const std::string& path)
+// frames are joined in file order. Notes in found the files that drawing
+// read besides the descriptions: the library, and the units it drew.
+void build(const fs::path& content, const fs::path& out, const std::vector<fs::path>& files, const std::string& path,
+           std::vector<fs::path>& found)
 {
     std::vector<TrimmedFrame> frames;
     std::set<std::string> names;
@@ -125,6 +127,8 @@ void build(const fs::path& content, const fs::path& out, const std::vector<fs::p
                 continue;
             if (s.picture) {
                 drawDesc(lua, s.frames[0], 0).savePng((out / s.path).string());
+                for (const fs::path& m : lua.loadedModules())
+                    found.push_back(m);
                 return;
             }
             for (const FrameDesc& f : s.frames) {
@@ -136,6 +140,8 @@ void build(const fs::path& content, const fs::path& out, const std::vector<fs::p
                 frames.push_back(trimFrame({f.name, std::move(img), box}));
             }
         }
+        for (const fs::path& m : lua.loadedModules())
+            found.push_back(m);
     }
     // Interface and effect sheets stay truecolour: their soft glows and panels
     // band in a palette, and they are a small part of the whole.
@@ -144,17 +150,46 @@ void build(const fs::path& content, const fs::path& out, const std::vector<fs::p
 
 } // namespace
 
-void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs)
+std::vector<fs::path> sheetDescriptionFiles(const fs::path& content)
 {
-    std::vector<fs::path> files = listFiles(ctx.content / "ui", ".lua");
+    std::vector<fs::path> files = listFiles(content / "ui", ".lua");
     // The summoned objects and projectiles of content/units/ draw their frames into the shared sheets too.
     for (const char* more : {"effects", "units"})
-        for (const fs::path& f : listFiles(ctx.content / more, ".lua"))
+        for (const fs::path& f : listFiles(content / more, ".lua"))
             files.push_back(f);
+    return files;
+}
+
+std::vector<TrimmedFrame> drawSheetFrames(const fs::path& content, const std::set<std::string>& names)
+{
+    std::vector<TrimmedFrame> out;
+    std::set<std::string> drawn;
+    for (const fs::path& file : sheetDescriptionFiles(content)) {
+        if (drawn.size() == names.size())
+            break;
+        LuaState lua(content);
+        lua.runFile(file);
+        for (const SheetDesc& s : readFile(lua))
+            for (const FrameDesc& f : s.frames) {
+                if (s.picture || !names.count(f.name) || !drawn.insert(f.name).second)
+                    continue;
+                Image img = drawDesc(lua, f, kMarginPx);
+                const Rect box{kMarginPx, kMarginPx, static_cast<int>(std::ceil(f.w * kPixelsPerPoint)),
+                               static_cast<int>(std::ceil(f.h * kPixelsPerPoint))};
+                out.push_back(trimFrame({f.name, std::move(img), box}));
+            }
+    }
+    return out;
+}
+
+void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs)
+{
+    const std::vector<fs::path> files = sheetDescriptionFiles(ctx.content);
     // Read and check every description now; note which files make each output.
     std::map<std::string, std::vector<fs::path>> makers;
     std::map<std::string, std::set<fs::path>> modules;
     std::map<std::string, bool> pictures;
+    std::set<std::string> lookups;
     for (const fs::path& file : files) {
         LuaState lua(ctx.content);
         lua.runFile(file);
@@ -165,22 +200,28 @@ void addInterfaceJobs(const BuildContext& ctx, std::vector<Job>& jobs)
             makers[s.path].push_back(file);
             for (const fs::path& m : lua.loadedModules())
                 modules[s.path].insert(m);
-            // A picture of the cast may draw any unit while it draws: all their files count.
+            // A picture of the cast reads the units it draws while it draws: their files are found then and
+            // kept in the job's stamp. A unit it names that no file declares yet may come with a new file.
             const std::string text = readFile(file);
             if (text.find("look_of(") != std::string::npos || text.find("fighter_names(") != std::string::npos)
-                for (const char* folder : {"fighters", "guardians", "creeps"})
-                    for (const fs::path& f : listFiles(ctx.content / folder, ".lua"))
-                        modules[s.path].insert(f);
+                lookups.insert(s.path);
         }
     }
+    std::string unitFiles;
+    for (const char* folder : {"fighters", "guardians", "creeps"})
+        for (const fs::path& f : listFiles(ctx.content / folder, ".lua"))
+            unitFiles += f.generic_string() + "\n";
     for (const auto& [path, from] : makers) {
         Job job;
         job.name = path;
         job.inputs.assign(modules[path].begin(), modules[path].end());
         job.inputs.insert(job.inputs.end(), from.begin(), from.end());
         job.outputs = pictures[path] ? std::vector<std::string>{path} : sheetOutputs(path);
-        job.run = [content = ctx.content, out = ctx.out, files = from, path = path] {
-            build(content, out, files, path);
+        if (lookups.count(path))
+            job.key = unitFiles;
+        job.found = std::make_shared<std::vector<fs::path>>();
+        job.run = [content = ctx.content, out = ctx.out, files = from, path = path, found = job.found] {
+            build(content, out, files, path, *found);
         };
         jobs.push_back(std::move(job));
     }

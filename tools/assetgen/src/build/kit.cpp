@@ -140,6 +140,30 @@ void checkEventIn(const Where& w, const Event& e)
     }
 }
 
+// The line that wrote an event: the beats and their event lists carry no stamp of their own, so it is found
+// from the animation's line by the event's quoted words (both, else the value, else the key).
+Where eventLine(const Where& anim, const Event& e)
+{
+    for (const std::vector<std::string>& words : {std::vector<std::string>{e.key, e.value},
+                                                  std::vector<std::string>{e.value}, std::vector<std::string>{e.key}}) {
+        const Where w = lineOf(anim, words);
+        if (w.line != anim.line)
+            return w;
+    }
+    return anim;
+}
+
+// Checks an event of a beat; a mistake is reported on the event's own line.
+void checkEventAt(const Where& anim, const Event& e)
+{
+    try {
+        checkEventIn(anim, e);
+    } catch (const ContentError&) {
+        checkEventIn(eventLine(anim, e), e);
+        throw;
+    }
+}
+
 int ref(lua_State* L, int t, const char* key)
 {
     lua_getfield(L, t, key);
@@ -160,7 +184,9 @@ rig::Pose beatPose(lua_State* L, int beat, int look, int poses, const Where& w, 
     lua_getfield(L, beat, "pose");
     const int pose = lua_gettop(L);
     if (lua_isstring(L, pose)) {
-        lua_getfield(L, poses, lua_tostring(L, pose));
+        // Raw: the library table stops a Lua reader at an unknown name, which this reports itself.
+        lua_pushvalue(L, pose);
+        lua_rawget(L, poses);
         if (!lua_istable(L, -1))
             w.fail(std::string("unknown pose \"") + lua_tostring(L, pose) + "\" (see content/lib/poses.lua)");
         base = rig::poseFrom(L, lua_gettop(L), base, w);
@@ -241,7 +267,7 @@ Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const 
                     Event e{lua_isstring(L, -2) ? lua_tostring(L, -2) : "",
                             lua_isstring(L, -1) ? lua_tostring(L, -1) : ""};
                     lua_pop(L, 3);
-                    checkEventIn(a.where, e);
+                    checkEventAt(a.where, e);
                     beat.events.push_back(e);
                 }
                 lua_pop(L, 1);
@@ -250,7 +276,17 @@ Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const 
             lua_settop(L, beats);
             continue;
         }
-        beat.pose = beatPose(L, b, look, poses, a.where, idle);
+        try {
+            beat.pose = beatPose(L, b, look, poses, a.where, idle);
+        } catch (const ContentError&) {
+            // Again, to report the mistake on the line that names the pose.
+            lua_settop(L, b);
+            lua_getfield(L, b, "pose");
+            const std::string named = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
+            lua_settop(L, b);
+            beatPose(L, b, look, poses, lineOf(a.where, {named}), idle);
+            throw;
+        }
         beat.frames = static_cast<int>(numberOr(L, b, "frames", 1));
         if (beat.frames < 1 || beat.frames > 12)
             a.where.fail("a beat has 1 to 12 frames");
@@ -264,7 +300,7 @@ Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const 
                 lua_rawgeti(L, -2, 2);
                 Event e{lua_isstring(L, -2) ? lua_tostring(L, -2) : "", lua_isstring(L, -1) ? lua_tostring(L, -1) : ""};
                 lua_pop(L, 3);
-                checkEventIn(a.where, e);
+                checkEventAt(a.where, e);
                 beat.events.push_back(e);
             }
             lua_pop(L, 1);
@@ -290,7 +326,7 @@ Anim readAnim(lua_State* L, int t, const Slot& slot, int look, int poses, const 
 
 } // namespace
 
-void checkEvent(const Where& where, const Event& e) { checkEventIn(where, e); }
+void checkEvent(const Where& where, const Event& e) { checkEventAt(where, e); }
 
 int Anim::frameCount() const
 {

@@ -12,6 +12,7 @@
 #include "build/kit.h"
 #include "formats/unitxml.h"
 
+#include <optional>
 #include <set>
 
 namespace assetgen {
@@ -85,6 +86,18 @@ std::vector<UnitFileDesc> readUnitFiles(LuaState& lua)
 }
 
 } // namespace
+
+std::optional<std::vector<UnitEntry>> unitFileEntries(const fs::path& content, const std::string& unit)
+{
+    for (const fs::path& file : listFiles(content / "units", ".lua")) {
+        LuaState lua(content);
+        lua.runFile(file);
+        for (UnitFileDesc& d : readUnitFiles(lua))
+            if (fs::path(d.path).stem().string() == unit)
+                return std::move(d.entries);
+    }
+    return std::nullopt;
+}
 
 void addUnitFileJobs(const BuildContext& ctx, std::vector<Job>& jobs)
 {

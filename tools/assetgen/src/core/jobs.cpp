@@ -13,11 +13,15 @@ namespace assetgen {
 
 namespace {
 
-std::string stampOf(const RunOptions& o, const Job& job)
+std::string stampOf(const RunOptions& o, const Job& job, const std::vector<fs::path>& found)
 {
     Hasher h;
     h.add(std::uint64_t{ASSETGEN_VERSION}).add(o.toolStamp).add(job.name).add(job.key);
     for (const auto& in : job.inputs) {
+        h.add(in.generic_string());
+        h.add(readFile(in));
+    }
+    for (const auto& in : found) {
         h.add(in.generic_string());
         h.add(readFile(in));
     }
@@ -31,14 +35,34 @@ fs::path stampPath(const RunOptions& o, const Job& job)
     return o.outDir / ".stamps" / (file + ".stamp");
 }
 
-bool upToDate(const RunOptions& o, const Job& job, const std::string& stamp)
+// A stamp file: the hash on its first line, then one found input a line.
+std::string stampText(const std::string& hash, const std::vector<fs::path>& found)
+{
+    std::string text = hash;
+    for (const auto& f : found)
+        text += "\n" + f.string();
+    return text;
+}
+
+bool upToDate(const RunOptions& o, const Job& job)
 {
     if (o.force)
         return false;
     const fs::path p = stampPath(o, job);
     if (!fs::exists(p))
         return false;
-    if (readFile(p) != stamp)
+    const std::string text = readFile(p);
+    std::vector<fs::path> found;
+    for (size_t start = text.find('\n'); start != std::string::npos;) {
+        const size_t end = text.find('\n', start + 1);
+        const fs::path f = text.substr(start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+        std::error_code ec;
+        if (!fs::is_regular_file(f, ec))
+            return false; // a file it drew from is gone
+        found.push_back(f);
+        start = end;
+    }
+    if (text != stampText(stampOf(o, job, found), found))
         return false;
     for (const auto& out : job.outputs)
         if (!fs::exists(o.outDir / out))
@@ -75,10 +99,17 @@ RunStats runJobs(std::vector<Job>& jobs, const RunOptions& options)
             bool made = false;
             std::string error;
             try {
-                const std::string stamp = stampOf(options, job);
-                if (!upToDate(options, job, stamp)) {
+                if (!upToDate(options, job)) {
+                    if (job.found)
+                        job.found->clear();
                     job.run();
-                    writeFileAtomic(stampPath(options, job), stamp);
+                    std::vector<fs::path> found;
+                    if (job.found) {
+                        found = *job.found;
+                        std::sort(found.begin(), found.end());
+                        found.erase(std::unique(found.begin(), found.end()), found.end());
+                    }
+                    writeFileAtomic(stampPath(options, job), stampText(stampOf(options, job, found), found));
                     made = true;
                 }
             } catch (const std::exception& e) {

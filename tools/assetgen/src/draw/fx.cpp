@@ -1,5 +1,6 @@
 #include "draw/fx.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -8,6 +9,10 @@ namespace assetgen::draw {
 namespace {
 
 double rad(double deg) { return deg * M_PI / 180; }
+
+// A sweep this wide or wider keeps its layers' full offsets; one narrower
+// than kStreakSmear is a streak.
+constexpr double kWideSmear = 90, kStreakSmear = 30;
 
 Shape crescent(double r, double w, double a0, double a1)
 {
@@ -27,18 +32,36 @@ Shape crescent(double r, double w, double a0, double a1)
 
 } // namespace
 
-void smear(double x, double y, double r, double a0, double a1, double w, Rgb k, double squash)
+void smear(double x, double y, double r, double a0, double a1, double w0, Rgb k, double squash)
 {
     const Rgb white{1, 1, 1};
-    with(x, y, 0, 1, squash, [&] {
+    const double span = std::abs(a1 - a0);
+    if (span == 0)
+        return;
+    // Never thicker than a quarter of its length, so that a short sweep is a
+    // streak rather than a wedge.
+    const double w = std::min(w0, r * rad(span) / 4);
+    // The glow and the highlights start a little into the sweep, and the
+    // outer highlight stops short of the blade: so many degrees on a wide
+    // arc, a like share of a narrower one, always in the sweep's direction.
+    const double share = (a1 > a0 ? 1 : -1) * std::min(1.0, span / kWideSmear);
+    auto from = [&](double deg) { return a0 + deg * share; };
+    auto to = [&](double deg) { return a1 - deg * share; };
+    // A short sweep reads as a straight streak: it is placed by its middle.
+    double cx = x, cy = y;
+    if (span < kStreakSmear) {
+        const double m = rad((a0 + a1) / 2);
+        cx -= r * std::sin(m), cy += r * std::cos(m) * squash;
+    }
+    with(cx, cy, 0, 1, squash, [&] {
         for (double q : {12.0, 7.0, 3.0})
-            line(crescent(r, w * 0.7, a0 + 25, a1), solid(k, 0.11), q, true);
-        fill(crescent(r, w * 1.3, a0 + 6, a1), solid(k, 0.4));
+            line(crescent(r, w * 0.7, from(25), a1), solid(k, 0.11), q, true);
+        fill(crescent(r, w * 1.3, from(6), a1), solid(k, 0.4));
         fill(crescent(r, w, a0, a1), solid(k, 0.95));
-        fill(crescent(r - 0.8, w * 0.68, a0 + 8, a1), solid(mix(k, white, 0.55)));
-        fill(crescent(r - 1.2, w * 0.4, a0 + 12, a1), solid(white));
-        fill(crescent(r + 5, 1.8, a0 + 30, a1 - 22), solid(white, 0.9));
-        fill(crescent(r - w * 1.3, 1.6, a0 + 35, a1 - 14), solid(white, 0.8));
+        fill(crescent(r - 0.8, w * 0.68, from(8), a1), solid(mix(k, white, 0.55)));
+        fill(crescent(r - 1.2, w * 0.4, from(12), a1), solid(white));
+        fill(crescent(r + 5, 1.8, from(30), to(22)), solid(white, 0.9));
+        fill(crescent(r - w * 1.3, 1.6, from(35), to(14)), solid(white, 0.8));
     });
 }
 

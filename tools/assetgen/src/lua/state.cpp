@@ -4,6 +4,8 @@
 #include "rig/puppet.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace assetgen {
 
@@ -173,10 +175,12 @@ std::vector<std::string> LuaState::fighterNames()
 {
     std::vector<std::string> names;
     for (const fs::path& f : listFiles(root_ / "fighters", ".lua")) {
-        if (std::find(extraInputs_.begin(), extraInputs_.end(), f) == extraInputs_.end()) {
+        if (std::find(ran_.begin(), ran_.end(), f) == ran_.end()) {
+            ran_.push_back(f);
             runFile(f);
-            extraInputs_.push_back(f);
         }
+        if (std::find(extraInputs_.begin(), extraInputs_.end(), f) == extraInputs_.end())
+            extraInputs_.push_back(f);
     }
     forEachDeclaration("fighter", [&](int t) { names.push_back(stringOr(L_, t, "name", "")); });
     std::sort(names.begin(), names.end());
@@ -184,37 +188,79 @@ std::vector<std::string> LuaState::fighterNames()
     return names;
 }
 
+bool LuaState::pushDeclaredLook(const std::string& name)
+{
+    lua_getglobal(L_, "__declarations");
+    const int list = lua_gettop(L_);
+    for (int i = 1; i <= static_cast<int>(lua_objlen(L_, list)); ++i) {
+        lua_rawgeti(L_, list, i);
+        const int t = lua_gettop(L_);
+        lua_getfield(L_, t, "__kind");
+        const std::string kind = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : "";
+        lua_pop(L_, 1);
+        if ((kind == "fighter" || kind == "guardian" || kind == "creep") && stringOr(L_, t, "name", "") == name) {
+            lua_getfield(L_, t, "look");
+            lua_replace(L_, list);
+            lua_settop(L_, list);
+            return true;
+        }
+        lua_settop(L_, list);
+    }
+    lua_pop(L_, 1);
+    return false;
+}
+
 void LuaState::pushLookOf(const std::string& name)
 {
-    for (int pass = 0; pass < 2; ++pass) {
-        lua_getglobal(L_, "__declarations");
-        const int list = lua_gettop(L_);
-        for (int i = 1; i <= static_cast<int>(lua_objlen(L_, list)); ++i) {
-            lua_rawgeti(L_, list, i);
-            const int t = lua_gettop(L_);
-            lua_getfield(L_, t, "__kind");
-            const std::string kind = lua_isstring(L_, -1) ? lua_tostring(L_, -1) : "";
-            lua_pop(L_, 1);
-            if ((kind == "fighter" || kind == "guardian" || kind == "creep") && stringOr(L_, t, "name", "") == name) {
-                lua_getfield(L_, t, "look");
-                lua_replace(L_, list);
-                lua_settop(L_, list);
+    if (pushDeclaredLook(name))
+        return;
+    // Not loaded: run the files that name it until one declares it. Only that
+    // file is an input: the picture changes with that unit and no other.
+    for (const char* folder : {"fighters", "guardians", "creeps"})
+        for (const fs::path& f : listFiles(root_ / folder, ".lua")) {
+            if (std::find(ran_.begin(), ran_.end(), f) != ran_.end() ||
+                readFile(f).find("'" + name + "'") == std::string::npos)
+                continue;
+            ran_.push_back(f);
+            runFile(f);
+            if (pushDeclaredLook(name)) {
+                extraInputs_.push_back(f);
                 return;
             }
-            lua_settop(L_, list);
         }
-        lua_pop(L_, 1);
-        if (pass == 1)
-            break;
-        // Not loaded: find the file that declares it.
-        for (const char* folder : {"fighters", "guardians", "creeps"})
-            for (const fs::path& f : listFiles(root_ / folder, ".lua"))
-                if (readFile(f).find("'" + name + "'") != std::string::npos) {
-                    runFile(f);
-                    extraInputs_.push_back(f);
-                }
-    }
     lua_pushnil(L_);
+}
+
+Where lineOf(const Where& near, const std::vector<std::string>& words)
+{
+    std::vector<std::string> wanted;
+    for (const std::string& w : words)
+        if (!w.empty())
+            wanted.push_back(w);
+    std::error_code ec;
+    if (near.file.empty() || wanted.empty() || !fs::is_regular_file(near.file, ec))
+        return near;
+    const std::string text = readFile(near.file);
+    Where best = near;
+    int bestDistance = -1, line = 1;
+    for (size_t start = 0; start <= text.size(); ++line) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view row(text.data() + start, end - start);
+        const bool all = std::all_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
+            return row.find("'" + w + "'") != std::string_view::npos ||
+                   row.find("\"" + w + "\"") != std::string_view::npos;
+        });
+        // Nearest wins; at equal distance the earlier line, as a table is written before what holds it.
+        const int distance = std::abs(line - near.line);
+        if (all && (bestDistance < 0 || distance < bestDistance)) {
+            best.line = line;
+            bestDistance = distance;
+        }
+        start = end + 1;
+    }
+    return best;
 }
 
 Where whereOf(lua_State* L, int t)

@@ -57,18 +57,28 @@ public:
     std::vector<fs::path> loadedModules() const;
 
     // Pushes the look of the fighter, guardian or creep of that name, running
-    // its description file once (which then counts as an input too); pushes
-    // nil when no description declares the name.
+    // its description file once (which then counts as an input too: only the
+    // file that declares it); pushes nil when no description declares the name.
     void pushLookOf(const std::string& name);
     // The names of every fighter in content/fighters and content/roster, sorted (each file then counts as an
     // input).
     std::vector<std::string> fighterNames();
 
 private:
+    // Pushes the look of a declared unit of that name; false (and nothing pushed) when none is declared.
+    bool pushDeclaredLook(const std::string& name);
+
     lua_State* L_;
     fs::path root_;
-    std::vector<fs::path> extraInputs_;
+    std::vector<fs::path> extraInputs_; // unit files whose units were looked up
+    std::vector<fs::path> ran_;         // unit files run for a look-up
 };
+
+// The line of near's file, nearest to near's own line, that holds every one of
+// the quoted words ('word' or "word"): where an unstamped table (a beat, an
+// event) was written, found from the line of the table that holds it. near
+// itself when no line holds them all.
+Where lineOf(const Where& near, const std::vector<std::string>& words);
 
 // Reading fields of a description table at stack index t.
 Where whereOf(lua_State* L, int t);
