@@ -69,22 +69,22 @@ end
 local function sound(what) return 'Audio/AdultMildrev/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 250, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
+kit.attack = moves.combo { value = 360, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
 -- Courier's sigil: back to the sigil it stands on (when one lies), then a fresh one at its feet; a second press returns.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 12, point = 1300, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 13, point = 1300, sound = sound('skill1'),
                           before = { moves.TRANSPORT }, events = { { 'setMon', 'QuelvastMark' } }, aura = function() F(O(0, -2, 16, 4), SIGIL, .5) end,
                           gather = function() glow(0, -40, 30, SIGIL, .5) end, burst = flash(0) }
 -- Letter volley: a fan of sealed letters flung far down the lane.
-kit.skill2 = moves.cast { value = 1200, reach = { 288, 20 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill2'), burst = letters(40) }
+kit.skill2 = moves.cast { value = 1620, reach = { 288, 20 }, cd = 3, point = 1200, hit = 'b_hit', sound = sound('skill2'), burst = letters(40) }
 -- Seal of passage: a blue sigil laid at its feet, with a burst of gold that throws up whoever is close.
-kit.skill3 = moves.cast { value = 1100, reach = { 64, 32 }, cd = 14, point = 1300, hit = 'f_hit', mon = 'QuelvastMark2', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1490, reach = { 64, 32 }, cd = 5, point = 1300, hit = 'f_hit', mon = 'QuelvastMark2', sound = sound('skill3'),
                           gather = function() F(O(0, -2, 16, 4), '6ab0ff', .6) end,
                           burst = function() glow(0, -40, 60, SIGIL, .6); spark(0, -50, 20, 'ffffff', 7) end }
 -- Grown oath: for a while its blade carries it across the lane to every blow.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(SIGIL), gather = function() glow(0, -60, 40, SIGIL, .6) end, burst = flash(0) }
 -- Last delivery: one flash straight through the foe, and the gold bursts behind it.
-kit.skill5 = moves.dash { value = 3700, reach = { 72, 24 }, cd = 40, point = 3800, distance = 140, hit = 'ob_hit', sound = sound('ult2'),
+kit.skill5 = moves.dash { value = 5000, reach = { 72, 24 }, cd = 40, point = 3800, distance = 140, hit = 'ob_hit', sound = sound('ult2'),
                           trail = function() smear(-90, -40, 80, -10, 10, 18, SIGIL, .8); flash(-40)() end, smear = cut(1) }
 kit.skill5.beats[1].events = { { 'setOugis', '' } }
 
@@ -94,8 +94,8 @@ kit.special1 = moves.cast { value = 0, reach = { 0, 0 }, events = { moves.TRANSP
 -- The oath's normal attack (19): a dash across the gap ending in a cut, drawn alight.
 moves.form(kit, oath, { attack = 'special3' }, {
   aura = parts.aura(SIGIL, .8),
-  attack = moves.dash { value = 460, reach = { 40, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
+  attack = moves.dash { value = 670, reach = { 40, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
                         trail = function() smear(-70, -40, 60, -10, 10, 14, SIGIL, .6) end, smear = cut(1) },
 })
 
-fighter 'AdultMildrev' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 19 } }
+fighter 'AdultMildrev' { hp = 11900, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 19 } }

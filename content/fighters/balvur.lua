@@ -112,4 +112,4 @@ moves.form(kit, giant, { idle = 'extra2', walk = 'special2', attack = 'special3'
   record = { type = 'c_hit', value = 600, reach = { 32, 48 } },
 })
 
-fighter 'Balvur' { hp = 17000, height = 66, speed = 208, look = look, kit = kit, entries = { 16, 18, 19 } }
+fighter 'Balvur' { hp = 13000, height = 66, speed = 208, look = look, kit = kit, entries = { 16, 18, 19 } }

@@ -115,13 +115,13 @@ end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 44, 28 }, hits = { 'n_hit', 'n_hit', 'b_hit' }, smear = swing, sound = sound('attack') }
 -- Toll charge: a head-down rush that rings the helm against whoever is in the way.
-kit.skill1 = moves.dash { value = 1300, reach = { 96, 24 }, cd = 9, point = 1300, distance = 96, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1300, reach = { 96, 24 }, cd = 14, point = 1300, distance = 96, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() dust(-40, 0, 1.4) end, smear = rings(10, -50, 2, 'ffe0a0') }
 -- Vesper toll: the sledge rung on the helm, a shout of rings down the lane.
-kit.skill2 = moves.cast { value = 1200, reach = { 96, 32 }, cd = 11, point = 1300, mon = 'Roar', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1200, reach = { 96, 32 }, cd = 18, point = 1300, mon = 'Roar', sound = sound('skill2'),
                           burst = rings(20, -48, 4, 'fff0c0') }
 -- Dull knell: the clapper struck on the ground; the deep knell runs along it and numbs the legs of whoever stands there.
-kit.skill3 = moves.cast { value = 1200, reach = { 100, 32 }, cd = 13, point = 1300, hit = 'sl_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1200, reach = { 100, 32 }, cd = 21, point = 1300, hit = 'sl_hit', sound = sound('skill3'),
                           strike = { na = { 60, 90 }, w1 = 150 },
                           burst = function()
                             for k = 1, 3 do L(O(20 + k * 20, -2, 8 + k * 4, 3 + k), 'fff0c0', 3 - k * .6, .8 - k * .15) end
@@ -136,4 +136,4 @@ kit.skill5 = moves.cast { value = 3600, reach = { 144, 24 }, ultimate = true, cd
                           gather = function() glow(0, -70, 44, 'ffe0a0', .7); rings(-10, -80, 2, 'fff0c0')() end,
                           burst = function() bell(50, .72)(); dust(50, 0, 2.2); dust(14, 0, 1.4) end }
 
-fighter 'Belstro' { hp = 16500, height = 64, speed = 208, look = look, kit = kit }
+fighter 'Belstro' { hp = 10800, height = 64, speed = 208, look = look, kit = kit }

@@ -101,5 +101,5 @@ kit.special1 = capture.pose { hold = function() pool(70, 1.4)(); capture.threads
                               settle = { lean = 6, fa = { 120, 140 } } }
 
 -- A Plomvar that turns black in battle shows these frames from his own skill sheet.
-fighter 'BlackPlomvar' { hp = 14500, height = 66, speed = 224, look = look, kit = kit, entries = { 17 },
+fighter 'BlackPlomvar' { hp = 11100, height = 66, speed = 224, look = look, kit = kit, entries = { 17 },
                          copies_in = { 'Unit/Ninja/Plomvar/Plomvar_Skill.plist' } }

@@ -64,22 +64,22 @@ end
 local function sound(what) return 'Audio/Bortheld/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 40, 24 }, hits = { 'n_hit', 'c_hit' }, smear = thump, sound = sound('attack') }
+kit.attack = moves.combo { value = 450, reach = { 40, 24 }, hits = { 'n_hit', 'c_hit' }, smear = thump, sound = sound('attack') }
 -- Rolling jar: a pot bowled far along the ground.
-kit.skill1 = moves.cast { value = 1150, reach = { 256, 28 }, cd = 10, point = 1200, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1290, reach = { 256, 28 }, cd = 6, point = 1200, hit = 'c_hit', sound = sound('skill1'),
                           burst = function() pot(60, -10, 9); dust(40, 0, .8) end }
 -- Clay seeds: a bomb settles on every foe near, and bursts.
-kit.skill2 = moves.cast { value = 0, reach = { 288, 32 }, cd = 15, point = 1400, trap = 'PemsaBom', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 0, reach = { 288, 32 }, cd = 8, point = 1400, trap = 'PemsaBom', sound = sound('skill2'),
                           gather = function() for k = 0, 2 do pot(-16 + k * 16, -96, 4) end end,
                           burst = function() for k = 0, 3 do pot(30 + k * 16, -70 + (k % 2) * 10, 4) end end }
 -- Kiln breath: the jar tipped forward, a gust of kiln heat across the lane.
-kit.skill3 = moves.cast { value = 1400, reach = { 164, 32 }, cd = 12, point = 1400, hit = 'b_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1560, reach = { 164, 32 }, cd = 7, point = 1400, hit = 'b_hit', sound = sound('skill3'),
                           burst = function() smear(30, -40, 60, -20, 20, 22, 'ffb040', .7); glow(80, -40, 30, 'ff8030', .6) end }
 -- Hundred pots: the mallet smashes pot after pot on the foe.
-kit.skill4 = moves.ultimate { value = 2600, reach = { 56, 32 }, cd = 30, point = 2800, blows = 4, hit = 'o_hit', finisher = 'f_hit',
+kit.skill4 = moves.ultimate { value = 2900, reach = { 56, 32 }, cd = 30, point = 2800, blows = 4, hit = 'o_hit', finisher = 'f_hit',
                               sound = sound('ult'), smear = thump, gather = function() pot(0, -100, 8) end, finish = shatter(50) }
 -- The great jar: the jar itself flung high, bursting over the whole lane.
-kit.skill5 = moves.cast { value = 3500, reach = { 288, 64 }, cd = 40, point = 3800, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 3920, reach = { 288, 64 }, cd = 40, point = 3800, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
                           gather = function() pot(0, -110, 16) end, burst = function() pot(60, -90, 18); shatter(70)() end }
 
-fighter 'Bortheld' { hp = 14500, height = 62, speed = 216, look = look, kit = kit }
+fighter 'Bortheld' { hp = 12800, height = 62, speed = 216, look = look, kit = kit }

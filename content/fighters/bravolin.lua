@@ -15,7 +15,7 @@ local look = {
   bg = 'a83a2a',
   skin = 'f0b488', top = '8a2a24', sleeve = '8a2a24', pants = '4a3a30', boot = '4a2a20', cuff = FUR, bracer = '9a8a70',
   glove = FUR, hair = 'd8481e', iris = '4aa0e0', mouth = 'grin', glare = .75, bw = 1.3, aw = 1.22, leg = .96, fist = 1.2,
-  idle = { na = { -40, -50 }, w1 = 20, fa = { 50, 90 }, w2 = 20, lean = 8 },
+  idle = { na = { -40, -50 }, w1 = -25, fa = { 50, 90 }, w2 = 20, lean = 8 },
 }
 
 function look.back(s) parts.cape(FUR, 'c8a880', '-8,-30,0 10,-28,0 8,16,8 -6,22,-10 -20,24,-10 -34,12,0 -26,-4 -18,-22') end
@@ -95,4 +95,4 @@ moves.form(kit, fury, { idle = 'special1', walk = 'special2', attack = 'special3
   record = { type = 'c_hit', value = 1960, reach = { 40, 48 } },
 })
 
-fighter 'Bravolin' { hp = 15500, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Bravolin' { hp = 11900, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

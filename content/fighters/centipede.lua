@@ -83,5 +83,5 @@ local function sound(what) return 'Audio/Centipede/' .. what .. '.ogg' end
 local kit = creature.kit { sound = sound, smear = bite, attack = { value = 380, reach = { 40, 24 } }, hits = { 'n_hit', 'n_hit', 'c_hit' } }
 
 -- Sorvanet's row loads its sheet; an Elvondra that calls it shows these frames from her own skill sheet.
-fighter 'Centipede' { family = 'Brovanel', hp = 13000, height = 34, speed = 224, look = look, kit = kit,
+fighter 'Centipede' { family = 'Brovanel', hp = 9900, height = 34, speed = 224, look = look, kit = kit,
                       copies_in = { 'Unit/Ninja/Elvondra/Elvondra_Skill.plist' } }

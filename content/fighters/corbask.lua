@@ -113,4 +113,4 @@ moves.form(kit, ritual, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'n_hit', value = 900, reach = { 44, 24 } },
 })
 
-fighter 'Corbask' { hp = 14500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Corbask' { hp = 11100, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -75,31 +75,31 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 
 local sound = sounds('Dastenor')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 330, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cuts(TIDE), sound = sound('attack') }
+kit.attack = moves.combo { value = 240, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cuts(TIDE), sound = sound('attack') }
 -- Brine coat: for ten seconds the caller is wrapped in hard brine; each blow is a glaive hook.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 18, point = 1300, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 44, point = 1300, sound = sound('skill1'),
                           aura = parts.aura(TIDE), gather = function() glow(0, -50, 30, TIDE, .5) end, burst = splash(0, TIDE) }
 -- Undertow: a rolling wave sent far down the lane.
-kit.skill2 = moves.cast { value = 1100, reach = { 288, 24 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 880, reach = { 288, 24 }, cd = 22, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = wave(24, 90, TIDE) }
 -- Glaive hook: a long reach with the glaive that drags the foe off its feet.
-kit.skill3 = moves.dash { value = 1200, reach = { 80, 32 }, distance = 90, cd = 11, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.dash { value = 960, reach = { 80, 32 }, distance = 90, cd = 27, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                           trail = function() smear(-60, -40, 50, -10, 10, 12, TIDE, .5) end, smear = cuts(FOAM)(1) }
 -- Drowned guardian: the guardian rises from the water at the caller's side for 15 s.
-kit.skill4 = moves.cast { value = 2000, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 1600, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
                           gather = function() glow(30, -20, 40, TIDE, .6) end, burst = splash(40, TIDE) }
 -- Spring tide: the lane floods far ahead, and the caller wakes as LiventhRogue.
-kit.skill5 = moves.cast { value = 3000, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
+kit.skill5 = moves.cast { value = 2400, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -60, 40, SPINE, .7) end,
                           burst = function() wave(20, 90, TIDE)(); glow(60, -30, 60, FOAM, .5) end }
 -- Brine coat's idle (17), walk (18), glaive-hook attack (19) and collapse (16).
 moves.form(kit, brine, { idle = 'special1', walk = 'special2', attack = 'special3', knockdown = 'extra2' }, {
   aura = parts.aura(TIDE, .8),
-  attack = moves.dash { value = 960, reach = { 80, 32 }, distance = 40, hit = 'f_hit', sound = sound('attack'), smear = cuts(FOAM)(1) },
-  record = { type = 'f_hit', value = 960, reach = { 80, 32 } },
+  attack = moves.dash { value = 680, reach = { 80, 32 }, distance = 40, hit = 'f_hit', sound = sound('attack'), smear = cuts(FOAM)(1) },
+  record = { type = 'f_hit', value = 680, reach = { 80, 32 } },
 })
 
-fighter 'Dastenor' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Dastenor' { hp = 6200, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
 
 -- LiventhRogue: the storm-green waking, the crest grown into spines.
 local rogue = parts.grown(look, 1.1, { top = STORM, sleeve = '1e4a3a', cuff = SPINE, iris = SPINE, bg = '2a5a4a' },
@@ -107,60 +107,60 @@ local rogue = parts.grown(look, 1.1, { top = STORM, sleeve = '1e4a3a', cuff = SP
 local rogueSquall = parts.grown(rogue, 1.06, { top = '3a8a6a' }, nil, function(s) glow(0, -40, 44, SPINE, .5) end)
 sound = sounds('LiventhRogue')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 440, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cuts(SPINE), sound = sound('attack') }
+kit2.attack = moves.combo { value = 310, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cuts(SPINE), sound = sound('attack') }
 -- Squall coat: ten seconds in a coat of spray; its blows cut through any guard.
-kit2.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 18, point = 1500, sound = sound('skill1'),
+kit2.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 44, point = 1500, sound = sound('skill1'),
                            aura = parts.aura(SPINE), gather = function() glow(0, -50, 30, SPINE, .5) end, burst = splash(0, SPINE) }
 -- Spine volley: a fan of sea-spines shot down the lane.
-kit2.skill2 = moves.cast { value = 1400, reach = { 288, 24 }, cd = 9, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1120, reach = { 288, 24 }, cd = 22, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                            burst = function() for k = 0, 3 do L((30 + k * 18) .. ',' .. (-50 + k * 4) .. ' ' .. (44 + k * 18) .. ',' .. (-48 + k * 4), SPINE, 2) end end }
 -- Whirlpool: a spinning pool far ahead throws its catch into the air.
-kit2.skill3 = moves.cast { value = 1300, reach = { 256, 40 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit2.skill3 = moves.cast { value = 1040, reach = { 256, 40 }, cd = 30, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                            burst = function() P(O(70, -10, 22, 8), '1e4a3a', 1.2, function() L(O(70, -10, 14, 5), SPINE, 2, 1, true) end) end }
 -- Storm guardian: the drowned guardian rises again, in storm-green, for 15 s.
-kit2.skill4 = moves.cast { value = 2400, reach = { 48, 32 }, ultimate = true, cd = 30, point = 3200, hit = 'o_hit', clone = 15, sound = sound('ult'),
+kit2.skill4 = moves.cast { value = 1920, reach = { 48, 32 }, ultimate = true, cd = 30, point = 3200, hit = 'o_hit', clone = 15, sound = sound('ult'),
                            gather = function() glow(30, -20, 40, SPINE, .6) end, burst = splash(40, SPINE) }
 -- High water: a wall of water far down the lane, and it wakes as Liventh.
-kit2.skill5 = moves.cast { value = 3400, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'o_hit', transform = true,
+kit2.skill5 = moves.cast { value = 2720, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'o_hit', transform = true,
                            sound = sound('ult2'), gather = function() glow(0, -70, 40, HALO, .7) end,
                            burst = function() wave(20, 90, SPINE)(); glow(60, -30, 60, HALO, .5) end }
 -- Squall coat's idle (16), walk (18) and attack (19).
 moves.form(kit2, rogueSquall, { idle = 'extra2', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(SPINE, .8),
-  attack = moves.combo { value = 560, reach = { 48, 32 }, hits = { 'c_hit', 'b_hit', 'c_hit' }, smear = cuts(SPINE), sound = sound('attack') },
-  record = { type = 'n_hit', value = 560, reach = { 48, 32 } },
+  attack = moves.combo { value = 400, reach = { 48, 32 }, hits = { 'c_hit', 'b_hit', 'c_hit' }, smear = cuts(SPINE), sound = sound('attack') },
+  record = { type = 'n_hit', value = 400, reach = { 48, 32 } },
 })
 
-fighter 'LiventhRogue' { hp = 15000, height = 70, speed = 224, look = rogue, kit = kit2, entries = { 16, 18, 19 } }
+fighter 'LiventhRogue' { hp = 6800, height = 70, speed = 224, look = rogue, kit = kit2, entries = { 16, 18, 19 } }
 
 -- Liventh: the last waking, white and pearl with a halo of foam.
 local liventh = parts.grown(rogue, 1.08, { top = PEARL, sleeve = 'd8d0c0', cuff = HALO, iris = '40d0ff', hair = 'e8f8ff', bg = '8aa8c0' },
-  nil, function(s) P(O(0, -70, 22), HALO, 1, function() F(O(0, -70, 16), 'c8f0ff') end) end)
+  nil, function(s) glow(0, -70, 28, HALO, .4); L(O(0, -70, 19), HALO, 3.4, .9, true); L(O(0, -70, 19), 'ffffff', 1.2, .9, true) end)
 local liventhFoam = parts.grown(liventh, 1.06, { top = 'ffffff' }, nil, function(s) glow(0, -40, 44, HALO, .5) end)
 sound = sounds('Liventh')
 local kit3 = moves.standard { death = sound('death') }
-kit3.attack = moves.combo { value = 500, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = cuts(HALO), sound = sound('attack') }
+kit3.attack = moves.combo { value = 360, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = cuts(HALO), sound = sound('attack') }
 -- Pearl coat: ten seconds in shining foam; blows pass through any guard.
-kit3.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 18, point = 1600, sound = sound('skill1'),
+kit3.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 44, point = 1600, sound = sound('skill1'),
                            aura = parts.aura(HALO), gather = function() glow(0, -50, 30, HALO, .5) end, burst = splash(0, HALO) }
 -- Moon tide: a silver wave runs the length of the lane.
-kit3.skill2 = moves.cast { value = 1500, reach = { 288, 24 }, cd = 9, point = 1500, hit = 'b_hit', sound = sound('skill2'),
+kit3.skill2 = moves.cast { value = 1200, reach = { 288, 24 }, cd = 22, point = 1500, hit = 'b_hit', sound = sound('skill2'),
                            burst = wave(24, 90, HALO) }
 -- Foam pillar: a column of foam bursts up under the foe far ahead.
-kit3.skill3 = moves.cast { value = 1500, reach = { 256, 48 }, cd = 12, point = 1500, hit = 'f_hit', sound = sound('skill3'),
+kit3.skill3 = moves.cast { value = 1200, reach = { 256, 48 }, cd = 30, point = 1500, hit = 'f_hit', sound = sound('skill3'),
                            burst = function() P(B(64, -90, 84, 0, 6), FOAM, 1.4); glow(74, -40, 40, HALO, .6) end }
 -- Pearl guardian: the guardian rises in white for 20 s.
-kit3.skill4 = moves.cast { value = 2800, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3500, hit = 'o_hit', clone = 20, sound = sound('ult'),
+kit3.skill4 = moves.cast { value = 2240, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3500, hit = 'o_hit', clone = 20, sound = sound('ult'),
                            gather = function() glow(30, -20, 40, HALO, .6) end, burst = splash(40, HALO) }
 -- The deep: the whole lane ahead sinks under a crushing sea.
-kit3.skill5 = moves.cast { value = 4000, reach = { 288, 48 }, ultimate = true, cd = 40, point = 4200, hit = 'ob_hit',
+kit3.skill5 = moves.cast { value = 3200, reach = { 288, 48 }, ultimate = true, cd = 40, point = 4200, hit = 'ob_hit',
                            sound = sound('ult2'), gather = function() glow(0, -70, 50, HALO, .7) end,
                            burst = function() wave(20, 90, '2a7a9a')(); glow(60, -30, 70, TIDE, .5) end }
 -- Pearl coat's fall when it fades (15), idle (16), walk (18) and attack (19).
 moves.form(kit3, liventhFoam, { knockdown = 'extra1', idle = 'extra2', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(HALO, .8),
-  attack = moves.combo { value = 500, reach = { 52, 32 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = cuts(HALO), sound = sound('attack') },
-  record = { type = 'n_hit', value = 500, reach = { 52, 32 } },
+  attack = moves.combo { value = 360, reach = { 52, 32 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = cuts(HALO), sound = sound('attack') },
+  record = { type = 'n_hit', value = 360, reach = { 52, 32 } },
 })
 
-fighter 'Liventh' { hp = 16500, height = 72, speed = 224, look = liventh, kit = kit3, entries = { 15, 16, 18, 19 } }
+fighter 'Liventh' { hp = 7200, height = 72, speed = 224, look = liventh, kit = kit3, entries = { 15, 16, 18, 19 } }

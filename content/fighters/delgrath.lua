@@ -63,23 +63,23 @@ local function sound(what) return 'Audio/Delgrath/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
 -- The normal attack stays light (at most 259): it closes in before it strikes.
-kit.attack = moves.combo { value = 240, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
+kit.attack = moves.combo { value = 360, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
 -- Sigil step: back to the sigil it stands on (when one lies), then a fresh one at its feet; a second press
 -- (the skill's second stage) brings it back here.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 12, point = 1300, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 13, point = 1300, sound = sound('skill1'),
                           before = { moves.TRANSPORT }, events = { { 'setMon', 'QuelvastMark' } }, aura = function() sigil(0, -2, 14, .8) end,
                           gather = function() glow(0, -40, 30, SIGIL, .5) end, burst = flash(0) }
 -- Gale star: a spinning blade of wind thrown far along the lane.
-kit.skill2 = moves.cast { value = 1200, reach = { 288, 20 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1430, reach = { 288, 20 }, cd = 6, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = function() P(star(78, -56, 10, 4), SKY, 1.4); smear(30, -56, 40, -8, 8, 8, SKY, .7) end }
 -- Sky sigil: a blue sigil laid with a burst of light round the courier.
-kit.skill3 = moves.cast { value = 1000, reach = { 64, 32 }, cd = 14, point = 1300, hit = 'f_hit', mon = 'QuelvastMark2', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1190, reach = { 64, 32 }, cd = 9, point = 1300, hit = 'f_hit', mon = 'QuelvastMark2', sound = sound('skill3'),
                           gather = function() sigil(0, -2, 14, .6) end, burst = function() glow(0, -40, 60, SKY, .6) end }
 -- Courier's oath: for a while its blade carries it across the lane to every blow.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(SIGIL), gather = function() glow(0, -60, 40, SIGIL, .6) end, burst = flash(0) }
 -- Thousand gates: it flickers round the foe from sigil to sigil, cutting.
-kit.skill5 = moves.ultimate { value = 3700, reach = { 72, 24 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 4420, reach = { 72, 24 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = cut, gather = function() sigil(0, -60, 20, .8) end, finish = flash(60) }
 
 -- The second stage of skill 1 (17): a flash back to the sigil, which is then spent.
@@ -87,7 +87,7 @@ kit.special1 = moves.cast { value = 0, reach = { 0, 0 }, events = { moves.TRANSP
                             gather = function() glow(0, -50, 40, SIGIL, .6) end, burst = flash(0),
                             last = { moves.RESUME } }
 -- The oath's normal attack (19): a dash across the gap ending in a cut.
-kit.special3 = moves.dash { value = 440, reach = { 40, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
+kit.special3 = moves.dash { value = 530, reach = { 40, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
                             trail = function() smear(-70, -40, 60, -10, 10, 14, SIGIL, .6) end, smear = cut(1) }
 
-fighter 'Delgrath' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 19 } }
+fighter 'Delgrath' { hp = 11400, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 19 } }

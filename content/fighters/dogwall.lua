@@ -63,4 +63,4 @@ local function sound(what) return 'Audio/DogWall/' .. what .. '.ogg' end
 
 local kit = creature.kit { sound = sound, smear = bite, attack = { value = 1060, reach = { 48, 32 } }, hits = { 'c_hit', 'n_hit', 'c_hit' } }
 
-fighter 'DogWall' { family = 'Brovanel', hp = 15000, height = 60, speed = 224, look = look, kit = kit }
+fighter 'DogWall' { family = 'Brovanel', hp = 11500, height = 60, speed = 224, look = look, kit = kit }

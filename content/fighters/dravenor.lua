@@ -96,4 +96,4 @@ moves.form(kit, shell, { idle = 'special1', walk = 'special2', attack = 'special
   record = { type = 'c_hit', value = 660, reach = { 32, 48 } },
 })
 
-fighter 'Dravenor' { hp = 17500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Dravenor' { hp = 13400, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

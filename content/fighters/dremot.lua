@@ -108,4 +108,4 @@ kit.special1 = moves.cast { value = 700, reach = { 120, 24 }, hit = 'n_hit', sou
 -- The flight's idle (18) and walk (19), on the mirror disc.
 moves.flight(kit, flight, disc)
 
-fighter 'Dremot' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Dremot' { hp = 10400, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -31,15 +31,16 @@ function look.outfit(s)
   P(flow('-10,-4,0 10,-4,4 14,28,0 4,26,0 0,18,0 -4,26,0 -14,28,4', 0, -4, .5), FROST, 3, function()
     L('0,-2 0,18', PALE, 1)
     for _, y in ipairs { 2, 8, 14 } do F(O(-3, y, 1.4), GLASS) end
+    -- The glass sheen runs across the coat, so it lies down with the figure.
+    for k = 0, 1 do L(string.format('%g,-2 %g,26', -8 + k * 9, -2 + k * 9), 'ffffff', 2.4 - k, .35) end
   end)
   parts.belt(PALE, GLASS, -5, 3.6)
 end
 function look.trim(s) F('-8,-27,0 2,-27,0 0,-6,0 -6,-6,0', GLASS, .5) end
 
--- A sheen of glass across the whole double, in every frame.
+-- A soft glassy glow round the whole double, in every frame.
 local function sheen()
-  glow(0, -60, 40, GLASS, .25)
-  for k = 0, 1 do L(string.format('%g,-96 %g,-10', -16 + k * 22, -30 + k * 22), 'ffffff', 2.4 - k, .28) end
+  glow(0, -50, 40, GLASS, .2)
 end
 
 local function glint(i)
@@ -79,5 +80,5 @@ for _, anim in pairs(kit) do
 end
 
 -- Dremot and Osve call the clone: each shows its frames from its own skill sheet.
-fighter 'DremotClone' { hp = 13500, height = 66, speed = 224, look = look, kit = kit,
+fighter 'DremotClone' { hp = 10400, height = 66, speed = 224, look = look, kit = kit,
                         copies_in = { 'Unit/Ninja/Dremot/Dremot_Skill.plist', 'Unit/Ninja/Osve/Osve_Skill.plist' } }

@@ -69,12 +69,12 @@ end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = frost, sound = sound('attack') }
 -- Ring blade: she throws the ring blade straight down the lane, whichever way she faces.
-kit.skill1 = moves.cast { value = 1100, reach = { 256, 24 }, cd = 8, point = 1200, hit = 'n_hit', sound = sound('skill1'), burst = ring(80) }
+kit.skill1 = moves.cast { value = 1100, reach = { 256, 24 }, cd = 3, point = 1200, hit = 'n_hit', sound = sound('skill1'), burst = ring(80) }
 -- Hoarfrost rise: a rising cut of the glaive that hurls the foe up in a spray of ice.
-kit.skill2 = moves.launcher { value = 1400, reach = { 48, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1400, reach = { 48, 32 }, cd = 3, point = 1400, hit = 'f_hit', sound = sound('skill2'),
                               smear = function() smear(16, -30, 70, 110, -30, 20, ICE, .9); shards(20)() end }
 -- Blizzard turn: she whirls the glaive three times round her.
-kit.skill3 = moves.spin { value = 1300, reach = { 56, 32 }, cd = 12, point = 1300, turns = 3, hit = 'b_hit', sound = sound('skill3'), smear = frost }
+kit.skill3 = moves.spin { value = 1300, reach = { 56, 32 }, cd = 4, point = 1300, turns = 3, hit = 'b_hit', sound = sound('skill3'), smear = frost }
 -- Glacier charge: a rush through the foe, ice bursting up behind her.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 24 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = frost, gather = function() glow(0, -80, 30, ICE, .7) end, finish = shards(20) }
@@ -83,4 +83,4 @@ kit.skill5 = moves.ultimate { value = 3800, reach = { 72, 24 }, cd = 40, point =
                               sound = sound('ult2'), smear = frost, gather = function() glow(0, -60, 60, 'ffffff', .6) end,
                               finish = function() shards(30)(); glow(50, -40, 60, ICE, .7); spark(50, -40, 28, 'ffffff') end }
 
-fighter 'Drisvel' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Drisvel' { hp = 10400, height = 64, speed = 224, look = look, kit = kit }

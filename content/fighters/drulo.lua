@@ -93,13 +93,13 @@ local sound = sounds('Drulo')
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing(TOLL), sound = sound('attack') }
 -- Tolling blessing: a slow peal that sharpens his skills (+300 for 10 s).
-kit.skill1 = moves.buff { kind = 'sBuff', code = 300, length = 10, cd = 14, point = 1100, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'sBuff', code = 300, length = 10, cd = 24, point = 1100, sound = sound('skill1'),
                           aura = parts.aura(TOLL, .8), gather = rings(16, TOLL, 2), burst = rings(16, TOLL, 3) }
 -- Chain of bells: a chain of little bells lashes out and drags the foe to him.
-kit.skill2 = moves.cast { value = 1100, reach = { 128, 32 }, cd = 10, point = 1200, hit = 'ab_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1100, reach = { 128, 32 }, cd = 17, point = 1200, hit = 'ab_hit', sound = sound('skill2'),
                           burst = chain(BRONZE) }
 -- Knell: the crook strikes the ground and the peal knocks everything near off its feet.
-kit.skill3 = moves.cast { value = 1250, reach = { 128, 32 }, cd = 12, point = 1300, hit = 'b_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1250, reach = { 128, 32 }, cd = 21, point = 1300, hit = 'b_hit', sound = sound('skill3'),
                           burst = function() rings(40, TOLL, 3)(); dust(40, 0, 1.4) end }
 -- Thousand peals: the bell rings on and on, each peal a blow, far down the lane.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 196, 64 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -110,7 +110,7 @@ kit.skill5 = moves.cast { value = 3000, reach = { 128, 40 }, ultimate = true, cd
                           sound = sound('ult2'), gather = function() glow(0, -70, 40, LILAC, .7) end,
                           burst = function() rings(0, LILAC, 3)(); glow(0, -40, 80, LILAC, .5) end }
 
-fighter 'Drulo' { hp = 13500, height = 68, speed = 224, look = look, kit = kit }
+fighter 'Drulo' { hp = 8500, height = 68, speed = 224, look = look, kit = kit }
 
 -- Brastien.
 sound = sounds('Brastien')
@@ -146,7 +146,7 @@ kit2.extra2 = { beats = {
   { pose = 'stand', frames = 1, events = { { 'setActionResume2', '' } } },
 } }
 
-fighter 'Brastien' { hp = 15000, height = 72, speed = 224, look = risen, kit = kit2, entries = { 16 } }
+fighter 'Brastien' { hp = 11500, height = 72, speed = 224, look = risen, kit = kit2, entries = { 16 } }
 
 -- The echoes: pale, lilac-lit shapes of sound. Their sounds are Brastien's,
 -- loaded with him.
@@ -204,7 +204,7 @@ echoKit(kit3, LILAC)
 -- The seizing palm of her hurt counter (17).
 kit3.special1 = moves.combo { value = 700, reach = { 40, 24 }, hits = { 'ct_hit' }, smear = palm, sound = sound('attack') }
 
-fighter 'TulvessaPath' { hp = 12000, height = 68, speed = 224, look = priestess, kit = kit3, entries = { 17 } }
+fighter 'TulvessaPath' { hp = 9200, height = 68, speed = 224, look = priestess, kit = kit3, entries = { 17 } }
 
 -- AnimalPath: a feral echo on all fours' edge, a horned skull mask, a ragged pelt, claws of light.
 local feral = echo {
@@ -234,7 +234,7 @@ kit4.skill2 = moves.launcher { value = 900, reach = { 40, 32 }, cd = 10, point =
 kit4.skill3 = moves.spin { value = 900, reach = { 40, 32 }, cd = 12, point = 900, turns = 2, hit = 'n_hit', sound = sound('skill3'), smear = rake }
 echoKit(kit4, 'f0e8ff')
 
-fighter 'AnimalPath' { hp = 12000, height = 56, speed = 224, look = feral, kit = kit4 }
+fighter 'AnimalPath' { hp = 9200, height = 56, speed = 224, look = feral, kit = kit4 }
 
 -- ObreltPath: an archer echo in a long teal hood, a crescent bow of light.
 local archer = echo {
@@ -264,7 +264,7 @@ kit5.skill2 = moves.cast { value = 900, reach = { 160, 24 }, cd = 10, point = 90
 kit5.skill3 = moves.launcher { value = 900, reach = { 40, 32 }, cd = 12, point = 900, hit = 'f_hit', sound = sound('skill3') }
 echoKit(kit5, '9af0e8')
 
-fighter 'ObreltPath' { hp = 12000, height = 66, speed = 224, look = archer, kit = kit5 }
+fighter 'ObreltPath' { hp = 9200, height = 66, speed = 224, look = archer, kit = kit5 }
 
 -- GlimsorPath: a lantern-bearing echo that only stands and glows.
 local lantern = echo {
@@ -290,4 +290,4 @@ kit6.skill2 = moves.cast { value = 900, reach = { 96, 24 }, cd = 10, point = 900
 kit6.skill3 = moves.launcher { value = 900, reach = { 40, 32 }, cd = 12, point = 900, hit = 'f_hit', sound = own('skill3') }
 echoKit(kit6, 'fff0a0', own)
 
-fighter 'GlimsorPath' { hp = 12000, height = 64, speed = 224, look = lantern, kit = kit6 }
+fighter 'GlimsorPath' { hp = 9200, height = 64, speed = 224, look = lantern, kit = kit6 }

@@ -109,4 +109,8 @@ moves.form(kit, seeing, { idle = 'special3' }, {
 kit.special1.look = seeing
 kit.special2.look = seeing
 
-fighter 'Dubrasse' { hp = 15500, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+-- The hound lands beside him with a howl that strikes every foe on the field (2000); the strike needs the hound at
+-- his side, which is where it lands.
+table.insert(kit.skill4.beats[2].events, { 'setCommand', 'setCounter' })
+
+fighter 'Dubrasse' { hp = 11900, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

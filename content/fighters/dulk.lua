@@ -80,13 +80,13 @@ local function sound(what) return 'Audio/Dulk/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = chop, sound = sound('attack') }
 -- Carving knife: a knife thrown flat down the lane (the projectile carries the blow).
-kit.skill1 = moves.cast { value = 900, reach = { 224, 24 }, cd = 8, point = 1100, bullet = 'FlyKnife', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 900, reach = { 224, 24 }, cd = 6, point = 1100, bullet = 'FlyKnife', sound = sound('skill1'),
                           strike = { na = { 110, 100 }, w1 = 90 }, burst = function() T(46, -50, 90, function() P('-2.4,6,0 -2.6,-12,0 0,-18,0 3,-12,0 2.4,6,0', 'e8f0ff', .8); rod('0,6 0,13', '4a2c24', 2.4) end); smear(26, -50, 24, -8, 8, 6, 'd8e8ff', .6) end }
 -- Pan flip: the frying pan comes up under the foe and tosses him like a pancake.
-kit.skill2 = moves.launcher { value = 1300, reach = { 48, 32 }, cd = 10, point = 1200, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1300, reach = { 48, 32 }, cd = 7, point = 1200, hit = 'f_hit', sound = sound('skill2'),
                               strike = { fa = { 150, 170 }, w2 = 20 }, smear = function() smear(10, -40, 60, 110, -20, 18, 'c8c0d0', .8) end }
 -- Cleaver whirl: three turns with the cleaver held out.
-kit.skill3 = moves.spin { value = 500, reach = { 64, 32 }, cd = 12, point = 1300, turns = 3, hit = 'c_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 500, reach = { 64, 32 }, cd = 8, point = 1300, turns = 3, hit = 'c_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -36, 60, i * 110, i * 110 + 210, 16, 'd8e8ff', .55) end end }
 -- Chop chop chop: five quick chops as on the block, and a last one that sends the foe flying.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
@@ -97,4 +97,7 @@ kit.skill5 = moves.cast { value = 3400, reach = { 112, 32 }, ultimate = true, cd
                           sound = sound('ult2'), strike = { fa = { 120, 130 }, w2 = 60 }, gather = function() glow(0, -60, 40, FLAME, .7) end,
                           burst = function() fire(40, -50, 16)(); fire(70, -24, 16)(); fire(100, -14, 12)() end }
 
-fighter 'Dulk' { hp = 15500, height = 62, speed = 224, look = look, kit = kit }
+-- The cook tastes his flambé as it rolls out: he is whole again, every wound healed.
+table.insert(kit.skill5.beats[2].events, { 'setCommand', 'addHP' })
+
+fighter 'Dulk' { hp = 13100, height = 62, speed = 224, look = look, kit = kit }

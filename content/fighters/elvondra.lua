@@ -74,15 +74,15 @@ local function sound(what) return 'Audio/Elvondra/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 380, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit' }, smear = sting, sound = sound('attack') }
 -- Roused hive: for eight seconds every swing of the crook sends stinging bees down the lane.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 15, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(HONEY, .8), gather = function() swarm(10)() end,
                           burst = function() glow(10, -40, 36, HONEY, .6) end }
 -- Leaf-litter call: a centipede answers her and works the lane for twenty seconds.
-kit.skill2 = moves.cast { value = 0, reach = { 48, 24 }, cd = 16, point = 1300, clone = 20, sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 0, reach = { 48, 24 }, cd = 19, point = 1300, clone = 20, sound = sound('skill2'),
                           gather = function() glow(0, -70, 24, HONEY, .6) end,
                           burst = function() dust(40, 0, 1.3); spark(40, -8, 14, HONEY, 6) end }
 -- Smoke ring: the lantern swung round her in a ring of choking smoke.
-kit.skill3 = moves.spin { value = 850, reach = { 64, 24 }, cd = 11, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 850, reach = { 64, 24 }, cd = 13, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 56, i * 120, i * 120 + 200, 16, 'e8e0d0', .6) end end }
 -- Dragonfly wings: she hums over the fight for ten seconds.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 2800, sound = sound('ult'),
@@ -98,4 +98,4 @@ kit.special1 = moves.cast { value = 650, reach = { 120, 24 }, hit = 'n_hit', sou
 -- The flight's idle (18) and walk (19), on dragonfly wings.
 moves.flight(kit, flight, parts.aura(HONEY, .7))
 
-fighter 'Elvondra' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Elvondra' { hp = 8400, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -158,52 +158,52 @@ end
 
 local sound = sounds('Ezmo')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 300, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut('fff4e0', FLAME),
+kit.attack = moves.combo { value = 210, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut('fff4e0', FLAME),
                            sound = sound('attack') }
 -- Cinder lunge: a rush in a spray of cinders, the sabre first.
-kit.skill1 = moves.dash { value = 1100, reach = { 96, 16 }, cd = 8, point = 1100, distance = 104, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 870, reach = { 96, 16 }, cd = 20, point = 1100, distance = 104, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() spark(-40, -20, 14, FLAME, 5) end, smear = cut('fff4e0', FLAME)(1) }
 -- Feather burst: a burst of burning feathers flung ahead of him knocks foes away.
-kit.skill2 = moves.cast { value = 1200, reach = { 96, 32 }, cd = 11, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 940, reach = { 96, 32 }, cd = 27, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           gather = function() glow(0, -90, 20, FLAME, .6) end, burst = featherBurst(50) }
 -- Ember wheel: a spinning slash that leaves whoever it cuts burning.
-kit.skill3 = moves.spin { value = 1100, reach = { 96, 32 }, cd = 13, point = 1200, turns = 3, hit = 'ob_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 870, reach = { 96, 32 }, cd = 32, point = 1200, turns = 3, hit = 'ob_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 66, i * 120, i * 120 + 200, 14, FLAME, .7) end end }
 -- Talon flurry: cuts as quick as a bird's talons, the last one burning.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill4 = moves.ultimate { value = 2200, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult'), smear = cut('e8f4ff', FLAME), gather = function() glow(0, -80, 30, FLAME, .7) end,
                               finish = sparks(56, -40, 18) }
 -- The oath burns: a blaze runs along the lane, and the squire rises from it as AGlodwyn.
-kit.skill5 = moves.cast { value = 3000, reach = { 150, 16 }, ultimate = true, cd = 40, point = 3300, hit = 'l_hit', sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 2360, reach = { 150, 16 }, ultimate = true, cd = 40, point = 3300, hit = 'l_hit', sound = sound('ult2'),
                           gather = function() glow(0, -60, 44, FLAME, .7) end,
                           burst = function() for x = 24, 84, 20 do glow(x, -12, 16, FLAME, .7) end; spark(50, -20, 24, HOT, 9) end,
                           last = { moves.TRANSFORM } }
 
-fighter 'Ezmo' { hp = 13500, height = 64, speed = 232, look = look, kit = kit }
+fighter 'Ezmo' { hp = 6200, height = 64, speed = 232, look = look, kit = kit }
 
 sound = sounds('AGlodwyn')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 460, reach = { 56, 28 }, hits = { 'n_hit', 'c_hit', 'b_hit' }, smear = cut(FLAME, HOT), sound = sound('attack') }
+kit2.attack = moves.combo { value = 320, reach = { 56, 28 }, hits = { 'n_hit', 'c_hit', 'b_hit' }, smear = cut(FLAME, HOT), sound = sound('attack') }
 -- Firebird's dive: a burning rush that leaves the ground scorched.
-kit2.skill1 = moves.dash { value = 1400, reach = { 96, 16 }, cd = 9, point = 1400, distance = 128, hit = 'c_hit', sound = sound('skill1'),
+kit2.skill1 = moves.dash { value = 1100, reach = { 96, 16 }, cd = 22, point = 1400, distance = 128, hit = 'c_hit', sound = sound('skill1'),
                            trail = function() smear(-80, -40, 70, -10, 10, 18, FLAME, .7); dust(-40, 0, 1.4, 'ffc080') end,
                            smear = cut(FLAME, HOT)(1) }
 -- Wave of fire: a wall of flame beaten down the lane by his wings.
-kit2.skill2 = moves.cast { value = 1400, reach = { 224, 32 }, cd = 11, point = 1400, mon = 'Hasan', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1100, reach = { 224, 32 }, cd = 27, point = 1400, mon = 'Hasan', sound = sound('skill2'),
                            burst = sparks(40, -20, 14) }
 -- Rising flame: the greatsword swept up from the ground, throwing the foe into the air.
-kit2.skill3 = moves.launcher { value = 1400, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit2.skill3 = moves.launcher { value = 1100, reach = { 96, 32 }, cd = 30, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                                smear = function() smear(10, -54, 76, 110, -20, 26, FLAME, 1) end }
 -- Talons of the sun: blow after burning blow, the last one setting the foe alight.
-kit2.skill4 = moves.ultimate { value = 3400, reach = { 64, 32 }, cd = 30, point = 3600, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit2.skill4 = moves.ultimate { value = 2680, reach = { 64, 32 }, cd = 30, point = 3600, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult'), smear = cut(FLAME, HOT), gather = function() glow(0, -90, 40, FLAME, .7) end,
                                finish = sparks(56, -40, 22) }
 -- Pyre: a pillar of flame bursts up where he stands and fire rolls out along the lane.
-kit2.skill5 = moves.cast { value = 3800, reach = { 160, 20 }, ultimate = true, cd = 40, point = 4000, hit = 'ob_hit', mon = 'Shoryu',
+kit2.skill5 = moves.cast { value = 2990, reach = { 160, 20 }, ultimate = true, cd = 40, point = 4000, hit = 'ob_hit', mon = 'Shoryu',
                            sound = sound('ult2'), gather = function() glow(0, -70, 50, FLAME, .7) end,
                            burst = function() for x = 20, 80, 20 do glow(x, -16, 18, FLAME, .7) end; spark(40, -30, 26, HOT, 10) end }
 
 kit2.knockdown.look = fallen
 kit2.dead.look = fallen
 
-fighter 'AGlodwyn' { hp = 16000, height = 78, speed = 224, look = burning, kit = kit2 }
+fighter 'AGlodwyn' { hp = 6800, height = 78, speed = 224, look = burning, kit = kit2 }

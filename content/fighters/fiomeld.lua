@@ -67,7 +67,7 @@ local kit = moves.standard { death = 'Audio/Fiomeld/death.ogg' }
 kit.attack = moves.combo { value = 380, reach = { 44, 24 }, hits = { 'n_hit', 'l_hit' }, sound = 'Audio/Fiomeld/swipe.ogg',
                            smear = function() return function() smear(16, -50, 50, -20, 120, 14, 'a8ff80', .6) end end }
 kit.skill1 = moves.cast { value = 1200, reach = { 256, 24 }, cd = 6, point = 1200, hit = 'n_hit', sound = 'Audio/Fiomeld/arrow.ogg', burst = arrow }
-kit.skill2 = moves.cast { value = 1400, reach = { 224, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = 'Audio/Fiomeld/volley.ogg',
+kit.skill2 = moves.cast { events = { { 'setFont', 'dbtx' } }, value = 1400, reach = { 224, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = 'Audio/Fiomeld/volley.ogg',
                           burst = function() arrow(); glow(60, -80, 20, 'a8ff80', .5) end }
 kit.skill3 = moves.dash { value = 1100, reach = { 96, 28 }, cd = 12, point = 1300, distance = -96, hit = 'b_hit',
                           sound = 'Audio/Fiomeld/leap.ogg', trail = function() dust(30, 0, 1) end }
@@ -79,4 +79,16 @@ kit.skill5 = moves.ultimate { value = 3800, reach = { 288, 40 }, cd = 40, point 
                               gather = function() glow(0, -90, 30, 'c8ff80', .7) end,
                               finish = function() glow(90, -50, 50, '80ff60', .8); spark(90, -50, 30, 'e0ffa0') end }
 
-fighter 'Fiomeld' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }
+-- After the last arrow of the volley she springs up onto the wind, out of reach, and hangs there a moment
+-- before she drops back to the ground she left.
+table.insert(kit.skill5.beats[#kit.skill5.beats - 1].events, { 'setCommand', 'setInvincible' })
+table.insert(kit.skill5.beats[#kit.skill5.beats - 1].events, { 'setCommand', 'setTransport' })
+do
+  local tail = kit.skill5.beats[#kit.skill5.beats]
+  tail.events = tail.events or {}
+  for _, e in ipairs { { 'setDelay', '20' }, { 'setCommand', 'reTransport' }, { 'setCommand', 'reInvincible' } } do
+    table.insert(tail.events, e)
+  end
+end
+
+fighter 'Fiomeld' { hp = 10400, height = 64, speed = 224, look = look, kit = kit }

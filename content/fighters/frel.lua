@@ -72,32 +72,32 @@ end
 local function sound(what) return 'Audio/Frel/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 390, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = stroke, sound = sound('attack') }
+kit.attack = moves.combo { value = 440, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = stroke, sound = sound('attack') }
 -- Wet brush: for eight seconds his normal attack flings ink at a foe far off.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(WASH, .8), gather = function() twinkle(10, -90, 10, WASH) end,
                           burst = function() glow(10, -80, 36, INDIGO, .6) end }
 -- Ink dragon: a painted dragon swims out along the lane.
-kit.skill2 = moves.cast { value = 0, reach = { 160, 32 }, cd = 12, point = 1400, mon = 'InkDragon', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 0, reach = { 160, 32 }, cd = 6, point = 1400, mon = 'InkDragon', sound = sound('skill2'),
                           gather = function() glow(20, -80, 30, WASH, .6) end,
                           burst = function() smear(30, -50, 60, -60, 120, 20, INDIGO, .8) end }
 -- Upstroke: the brush sweeps up and throws the foe into the air.
-kit.skill3 = moves.launcher { value = 1500, reach = { 64, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1630, reach = { 64, 32 }, cd = 5, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(20, -50, 64, 120, -20, 20, INDIGO, .9) end }
 -- Ink cloud: he rides a painted cloud for ten seconds while mice drop from it.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 2800, sound = sound('ult'),
                           aura = parts.aura(WASH, 1.1), gather = function() glow(0, -10, 40, INDIGO, .5) end,
                           burst = function() cloud(); spark(0, -80, 22, WASH, 8) end }
 -- Masterpiece: a flurry of strokes, and an ink bird flies off the page; the brush is wiped dry.
-kit.skill5 = moves.ultimate { value = 3500, reach = { 48, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit',
+kit.skill5 = moves.ultimate { value = 3800, reach = { 48, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit',
                               finisher = 'ob_hit', sound = sound('ult2'), smear = stroke,
                               events = { { 'setMon', 'InkBird' } }, last = { moves.RESUME },
                               gather = function() glow(0, -90, 40, WASH, .7) end,
                               finish = function() splat(70)(); glow(70, -30, 40, INDIGO, .6) end }
 -- The wet brush's normal attack (17): a fling of ink.
-kit.special1 = moves.cast { value = 650, reach = { 112, 24 }, hit = 'n_hit', sound = sound('attack'), burst = splat(60) }
+kit.special1 = moves.cast { value = 710, reach = { 112, 24 }, hit = 'n_hit', sound = sound('attack'), burst = splat(60) }
 
 -- The flight's idle (18) and walk (19), on the ink cloud.
 moves.flight(kit, flight, cloud)
 
-fighter 'Frel' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Frel' { hp = 11400, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

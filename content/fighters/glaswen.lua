@@ -82,31 +82,36 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 
 local sound = sounds('Glaswen')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 370, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
+kit.attack = moves.combo { value = 590, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
 -- Let it climb: for eight seconds the kite rides high, and every pull of the line dives it on a foe far off.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(WIND, .8), gather = function() glow(-28, -76, 28, WIND, .7) end,
                           burst = function() twinkle(-28, -96, 14, WIND) end }
 -- Updraft: a gust under the foe's feet throws it into the air.
-kit.skill2 = moves.launcher { value = 1300, reach = { 96, 16 }, cd = 9, point = 1200, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1970, reach = { 96, 16 }, cd = 3, point = 1200, hit = 'f_hit', sound = sound('skill2'),
                               smear = whirl(60) }
 -- Crosswind: a sweep of the line that knocks the foe down the lane.
-kit.skill3 = moves.cast { value = 1400, reach = { 96, 16 }, cd = 11, point = 1300, hit = 'c_hit', sound = sound('skill3'),
-                          gather = function() glow(0, -50, 24, WIND, .6) end, burst = function() smear(10, -30, 90, -10, 10, 10, WIND, .8) end }
+kit.skill3 = moves.cast { value = 2120, reach = { 96, 16 }, cd = 3, point = 1300, hit = 'c_hit', sound = sound('skill3'),
+                          gather = function() glow(0, -50, 24, WIND, .6) end, burst = function() smear(56, -30, 90, -10, 10, 10, WIND, .8) end }
 -- Kite storm: she spins the kite round the foe in a whirl of strikes.
-kit.skill4 = moves.ultimate { value = 2900, reach = { 48, 16 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 4400, reach = { 48, 16 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = gust, gather = function() glow(-18, -62, 30, WIND, .6) end, finish = dive(50, KITE) }
 -- Last gust: a great wind tears at the foe, and she goes to war as GlaswenWar.
-kit.skill5 = moves.cast { value = 3400, reach = { 48, 16 }, cd = 40, point = 3500, hit = 'ob_hit', ultimate = true, transform = true, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 5140, reach = { 48, 16 }, cd = 40, point = 3500, hit = 'ob_hit', ultimate = true, transform = true, sound = sound('ult2'),
                           gather = function() glow(0, -60, 40, WIND, .6) end, burst = function() whirl(40)(); whirl(70)() end }
 -- The climbing kite's normal attack (17): the kite dives on a foe up to 128 away and its line pulls her in
 -- after it (a normal attack strikes only as far as the combo's reach, so the pull carries her there; it stops at
 -- the foe).
-kit.special1 = moves.cast { value = 650, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = dive(56, KITE) }
+kit.special1 = moves.cast { value = 980, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = dive(56, KITE) }
 kit.special1.beats[1].events = { { 'setCharge', '220' } }
 kit.special1.beats[1].pre = function() smear(-50, -30, 40, -10, 10, 8, WIND, .6) end
 
-fighter 'Glaswen' { hp = 13000, height = 58, speed = 224, look = look, kit = kit, entries = { 17 } }
+-- The updraft takes her too: after the gust the kite pulls her up and back, she hangs on the wind a moment, the
+-- kite catches a second gust that carries her higher, and she drops back to the ground.
+for _, e in ipairs { { 'setJump', 'false' } } do table.insert(kit.skill2.beats[2].events, e) end
+kit.skill2.beats[3].events = { { 'setDelay', '30' }, { 'stopJump', '30' }, { 'setCommand', 'pauseJump' }, { 'setDelay', '80' } }
+
+fighter 'Glaswen' { hp = 11400, height = 58, speed = 224, look = look, kit = kit, entries = { 17 } }
 
 -- GlaswenWar: the kite flyer gone to war, grown taller and armoured, her kite edged with blades.
 local war = parts.grown(look, 1.14, { top = '2a5a9a', sleeve = '2a5a9a', cuff = IRON, bracer = IRON, iris = '5ad08a', bg = '3a6ab0' }, function(s)
@@ -123,27 +128,27 @@ end
 
 sound = sounds('GlaswenWar')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 430, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
+kit2.attack = moves.combo { value = 680, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
 -- War kite: for eight seconds the bladed kite dives on foes far off.
-kit2.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1400, sound = sound('skill1'),
+kit2.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1400, sound = sound('skill1'),
                            aura = parts.aura(CREST, .8), gather = function() glow(-18, -62, 24, CREST, .6) end,
                            burst = function() spark(-18, -70, 16, IRON, 6) end }
 -- Charge of the wind: she runs the foe down behind a wall of wind.
-kit2.skill2 = moves.dash { value = 1450, reach = { 96, 16 }, cd = 9, point = 1300, distance = 110, hit = 'c_hit', sound = sound('skill2'),
+kit2.skill2 = moves.dash { value = 2190, reach = { 96, 16 }, cd = 3, point = 1300, distance = 110, hit = 'c_hit', sound = sound('skill2'),
                            trail = function() smear(-60, -20, 50, -10, 10, 10, WIND, .7) end, smear = gust(1) }
 -- Blade wheel: the kite whirls round her on a short line.
-kit2.skill3 = moves.spin { value = 1100, reach = { 96, 16 }, cd = 11, point = 1400, turns = 3, hit = 'f_hit', sound = sound('skill3'),
+kit2.skill3 = moves.spin { value = 1660, reach = { 96, 16 }, cd = 3, point = 1400, turns = 3, hit = 'f_hit', sound = sound('skill3'),
                            smear = function(i) return function() smear(0, -40, 70, i * 120, i * 120 + 200, 14, CREST, .7) end end }
 -- Falling hawk: the kite drops on the foe from the top of the sky.
-kit2.skill4 = moves.cast { value = 3000, reach = { 48, 16 }, cd = 30, point = 3200, hit = 'ob_hit', ultimate = true, sound = sound('ult'),
+kit2.skill4 = moves.cast { value = 4540, reach = { 48, 16 }, cd = 30, point = 3200, hit = 'ob_hit', ultimate = true, sound = sound('ult'),
                            gather = function() glow(-18, -90, 30, CREST, .6) end, burst = dive(50, STEELKITE) }
 -- Storm banner: a flurry of blows in a gale, and the kite cuts last.
-kit2.skill5 = moves.ultimate { value = 3800, reach = { 48, 16 }, cd = 40, point = 3900, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit2.skill5 = moves.ultimate { value = 5750, reach = { 48, 16 }, cd = 40, point = 3900, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult2'), smear = gust, gather = function() glow(0, -80, 40, WIND, .7) end,
                                finish = function() dive(50, STEELKITE)(); whirl(50)() end }
 -- The war kite's normal attack (17): a bladed dive on a foe up to 128 away, its line pulling her in after it.
-kit2.special1 = moves.cast { value = 720, reach = { 128, 24 }, hit = 'c_hit', sound = sound('attack'), burst = dive(56, STEELKITE) }
+kit2.special1 = moves.cast { value = 1080, reach = { 128, 24 }, hit = 'c_hit', sound = sound('attack'), burst = dive(56, STEELKITE) }
 kit2.special1.beats[1].events = { { 'setCharge', '220' } }
 kit2.special1.beats[1].pre = function() smear(-50, -30, 40, -10, 10, 8, CREST, .6) end
 
-fighter 'GlaswenWar' { hp = 15000, height = 64, speed = 224, look = war, kit = kit2, entries = { 17 } }
+fighter 'GlaswenWar' { hp = 13100, height = 64, speed = 224, look = war, kit = kit2, entries = { 17 } }

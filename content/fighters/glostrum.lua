@@ -77,13 +77,13 @@ local function sound(what) return 'Audio/Glostrum/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 380, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing, sound = sound('attack') }
 -- Toll: the bell swung up from below throws the foe into the air.
-kit.skill1 = moves.launcher { value = 1300, reach = { 40, 32 }, cd = 9, point = 1100, hit = 'f_hit', sound = sound('skill1'),
+kit.skill1 = moves.launcher { value = 1300, reach = { 40, 32 }, cd = 16, point = 1100, hit = 'f_hit', sound = sound('skill1'),
                               smear = function() smear(10, -30, 60, 150, -10, 20, BRONZE, .9); ring(30, -60, 8)() end }
 -- Ringing chain: he whirls the bell round him on its chain.
-kit.skill2 = moves.spin { value = 1100, reach = { 48, 32 }, cd = 11, point = 1200, turns = 3, hit = 'n_hit', sound = sound('skill2'),
+kit.skill2 = moves.spin { value = 1100, reach = { 48, 32 }, cd = 20, point = 1200, turns = 3, hit = 'n_hit', sound = sound('skill2'),
                           smear = function(i) return function() smear(0, -44, 52, i * 120, i * 120 + 220, 16, BRONZE, .7) end end }
 -- Bronze skin: ten seconds of ringing bronze, slow to stop and hard to hurt.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 22, point = 1500, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 40, point = 1500, sound = sound('skill3'),
                           aura = parts.aura(PEAL, 1), gather = ring(0, -50, 10), burst = function() glow(0, -50, 70, BRONZE, .6); ring(0, -50, 20)() end }
 -- Great bell: the bell swells over him and he brings it down on the foe.
 kit.skill4 = moves.cast { value = 2900, reach = { 48, 32 }, cd = 30, point = 3000, hit = 'ob_hit', ultimate = true, sound = sound('ult'),
@@ -103,4 +103,4 @@ moves.form(kit, bronze, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'c_hit', value = 640, reach = { 32, 48 } },
 })
 
-fighter 'Glostrum' { hp = 14500, height = 70, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Glostrum' { hp = 8600, height = 70, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

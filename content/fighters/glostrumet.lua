@@ -72,13 +72,13 @@ local function sound(what) return 'Audio/GlostrumET/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 450, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit' }, smear = crush, sound = sound('attack') }
 -- Maul swing: one great turn of the maul around him.
-kit.skill1 = moves.spin { value = 1300, reach = { 64, 32 }, cd = 9, point = 1200, turns = 2, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.spin { value = 1300, reach = { 64, 32 }, cd = 16, point = 1200, turns = 2, hit = 'c_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -44, 70, i * 180, i * 180 + 220, 22, GRANITE, .7) end end }
 -- Rockslide: he lowers his shoulder and comes down the lane like falling stone.
-kit.skill2 = moves.dash { value = 1400, reach = { 96, 32 }, cd = 11, point = 1300, distance = 130, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1400, reach = { 96, 32 }, cd = 20, point = 1300, distance = 130, hit = 'b_hit', sound = sound('skill2'),
                           trail = function() dust(-40, 0, 1.6, 'd8ccb8') end, smear = crush(1) }
 -- Mountain's skin: for twelve seconds he is granite: slow, heavy, and each blow hits wide.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 22, point = 1600, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 40, point = 1600, sound = sound('skill3'),
                           aura = parts.aura(EMBER, 1.1), gather = function() dust(0, 0, 1.4, 'd8ccb8') end,
                           burst = function() glow(0, -50, 80, GRANITE, .6); quarry(-30, 30)() end }
 -- Quarry face: the maul splits the ground and a wall of rock bursts up under the foe.
@@ -96,4 +96,4 @@ moves.form(kit, granite, { idle = 'special1', walk = 'special2', attack = 'speci
   record = { type = 'c_hit', value = 660, reach = { 32, 48 } },
 })
 
-fighter 'GlostrumET' { hp = 17000, height = 70, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'GlostrumET' { hp = 11100, height = 70, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -107,4 +107,4 @@ moves.form(kit, rage, { idle = 'special1', walk = 'special2', attack = 'special3
   record = { type = 'n_hit', value = 560, reach = { 40, 48 } },
 })
 
-fighter 'Golvask' { hp = 15500, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Golvask' { hp = 11900, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

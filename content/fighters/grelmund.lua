@@ -81,13 +81,13 @@ local sound = sounds('Grelmund')
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = rend('e8e0d0'), sound = sound('attack') }
 -- Pounce: a long leap along the ground onto the foe.
-kit.skill1 = moves.dash { value = 1300, reach = { 96, 32 }, cd = 8, point = 1100, distance = 120, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1300, reach = { 96, 32 }, cd = 5, point = 1100, distance = 120, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() dust(-40, 0, 1.2) end, smear = claw(40, 'e8e0d0') }
 -- Twin whirl: both axes spin round him and hurl the foe up.
-kit.skill2 = moves.spin { value = 1100, reach = { 96, 32 }, cd = 10, point = 1200, turns = 3, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.spin { value = 1100, reach = { 96, 32 }, cd = 6, point = 1200, turns = 3, hit = 'f_hit', sound = sound('skill2'),
                           smear = function(i) return function() smear(0, -40, 62, i * 120, i * 120 + 220, 16, 'e8e0d0', .7) end end }
 -- Blood howl: he howls himself into a running frenzy; one rending blow spends it (or eight seconds).
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 16, point = 1500, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1500, sound = sound('skill3'),
                           aura = redmist, gather = function() glow(10, -66, 24, BLOOD, .6) end,
                           burst = function() glow(0, -60, 70, BLOOD, .5); spark(10, -70, 20, BLOOD, 8) end }
 -- Pack's fury: a flurry of axe blows from both sides.
@@ -106,7 +106,7 @@ moves.form(kit, howl, { idle = 'special1', walk = 'special2', attack = 'special3
 })
 kit.special3.beats[2].pre = function() redmist(); claw(30, BLOOD)() end
 
-fighter 'Grelmund' { hp = 15000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Grelmund' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
 
 -- GrelmundZelvane: the moon-woken hunter, taller, his fur silvered, violet antlers of light on the skull.
 local moon = parts.grown(look, 1.12, { top = '3a3a5a', sleeve = '4a4a6a', cuff = MOONLIGHT, iris = MOONLIGHT, bg = '5a4a9a' }, function(s)
@@ -123,13 +123,13 @@ sound = sounds('GrelmundZelvane')
 local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 470, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = rend(MOONLIGHT), sound = sound('attack') }
 -- Moon leap: a longer pounce that lands in a burst of light.
-kit2.skill1 = moves.dash { value = 1450, reach = { 96, 32 }, cd = 8, point = 1300, distance = 130, hit = 'c_hit', sound = sound('skill1'),
+kit2.skill1 = moves.dash { value = 1450, reach = { 96, 32 }, cd = 5, point = 1300, distance = 130, hit = 'c_hit', sound = sound('skill1'),
                            trail = function() smear(-70, -30, 60, -10, 10, 12, MOONLIGHT, .6) end, smear = claw(40, MOONLIGHT) }
 -- Antler toss: the light of the antlers throws the foe high.
-kit2.skill2 = moves.launcher { value = 1500, reach = { 96, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = sound('skill2'),
+kit2.skill2 = moves.launcher { value = 1500, reach = { 96, 32 }, cd = 6, point = 1400, hit = 'f_hit', sound = sound('skill2'),
                                smear = function() smear(20, -60, 70, 120, -20, 22, DUSK, .9) end }
 -- Moon rage: the moon's frenzy; one rending blow spends it (or eight seconds).
-kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 16, point = 1600, sound = sound('skill3'),
+kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1600, sound = sound('skill3'),
                            aura = moonmist, gather = function() glow(0, -80, 24, MOONLIGHT, .6) end,
                            burst = function() glow(0, -60, 70, DUSK, .5); twinkle(0, -90, 16, MOONLIGHT) end }
 -- Silver whirl: both axes spin a wheel of moonlight.
@@ -148,4 +148,4 @@ moves.form(kit2, moonrage, { idle = 'special1', walk = 'special2', attack = 'spe
 })
 kit2.special3.beats[2].pre = function() moonmist(); claw(30, MOONLIGHT)() end
 
-fighter 'GrelmundZelvane' { hp = 16000, height = 70, speed = 224, look = moon, kit = kit2, entries = { 17, 18, 19 } }
+fighter 'GrelmundZelvane' { hp = 14000, height = 70, speed = 224, look = moon, kit = kit2, entries = { 17, 18, 19 } }

@@ -92,4 +92,4 @@ kit.skill5 = moves.cast { value = 3900, reach = { 60, 40 }, cd = 40, point = 400
                           windup = { na = { 175, 170 }, fa = { 175, 170 } }, gather = function() glow(0, -90, 44, BOLT, .7) end,
                           burst = function() thunder(50, 1.6)(); thunder(20, 1)() end }
 
-fighter 'GrelmundZolvane' { hp = 16000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'GrelmundZolvane' { hp = 12200, height = 64, speed = 224, look = look, kit = kit }

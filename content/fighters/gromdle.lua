@@ -98,16 +98,16 @@ kit.skill1 = moves.dash { value = 1400, reach = { 112, 28 }, cd = 8, point = 120
 kit.skill2 = moves.launcher { value = 1600, reach = { 64, 32 }, cd = 10, point = 1400, hit = 'f_hit',
                               sound = 'Audio/Gromdle/rise.ogg',
                               smear = function() smear(10, -60, 70, 100, -20, 20, SKY, 1) end }
-kit.skill3 = moves.spin { value = 900, reach = { 80, 32 }, cd = 14, point = 1600, turns = 3, hit = 'n_hit',
+kit.skill3 = moves.spin { last = { { 'setSkillEffect', 'velomirth2' } }, value = 900, reach = { 80, 32 }, cd = 14, point = 1600, turns = 3, hit = 'n_hit',
                           sound = 'Audio/Gromdle/spin.ogg',
                           smear = function(i) return function() smear(0, -40, 60, i * 120, i * 120 + 200, 16, SKY, .5) end end }
 kit.skill4 = moves.ultimate { value = 2600, reach = { 96, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit',
                               finisher = 'b_hit', sound = 'Audio/Gromdle/ult.ogg', smear = slash,
                               gather = function() glow(-40, -90, 24, '80e0ff'); twinkle(-40, -90, 12) end,
                               finish = function() spark(60, -30, 22) end }
-kit.skill5 = moves.ultimate { value = 3800, reach = { 128, 40 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit',
+kit.skill5 = moves.ultimate { events = { { 'setFont', 'morvissa' } }, value = 3800, reach = { 128, 40 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit',
                               finisher = 'ob_hit', sound = 'Audio/Gromdle/ult2.ogg', smear = slash,
                               gather = function() glow(0, -70, 40, 'ffe890', .6) end,
                               finish = function() smear(30, -40, 90, -60, 150, 30, 'ffd040', .8); spark(80, -30, 26) end }
 
-fighter 'Gromdle' { hp = 16000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Gromdle' { hp = 12200, height = 64, speed = 224, look = look, kit = kit }

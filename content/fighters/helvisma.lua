@@ -77,30 +77,30 @@ end
 local function sound(what) return 'Audio/Helvisma/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 450, reach = { 32, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = shove, sound = sound('attack') }
+kit.attack = moves.combo { value = 320, reach = { 32, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = shove, sound = sound('attack') }
 -- Bog slap: a two-handed slap that knocks the foe down.
-kit.skill1 = moves.dash { value = 1300, reach = { 40, 32 }, cd = 8, point = 1100, distance = 48, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1010, reach = { 40, 32 }, cd = 19, point = 1100, distance = 48, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() dust(-30, 0, 1) end, smear = shove(1) }
 -- Mud geyser: she stamps and the marsh throws the foe into the air.
-kit.skill2 = moves.launcher { value = 1500, reach = { 40, 32 }, cd = 10, point = 1300, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1170, reach = { 40, 32 }, cd = 23, point = 1300, hit = 'f_hit', sound = sound('skill2'),
                               smear = splash(30) }
 -- Mire's skin: for twelve seconds she is slick, strong, fast and healing.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 24, point = 1600, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 94, point = 1600, sound = sound('skill3'),
                           aura = parts.aura(SLIME, 1.1), gather = function() glow(0, -40, 40, SLIME, .6) end,
                           burst = function() glow(0, -50, 80, SLIME, .6); spark(0, -90, 20, SLIME, 8) end }
 -- Slug friend: her great slug oozes up and works the lane for twenty seconds.
-kit.skill4 = moves.cast { value = 1800, reach = { 40, 32 }, cd = 30, point = 3000, hit = 'c_hit', clone = 20, ultimate = true,
+kit.skill4 = moves.cast { value = 1400, reach = { 40, 32 }, cd = 30, point = 3000, hit = 'c_hit', clone = 15, ultimate = true,
                           sound = sound('ult'), gather = function() glow(0, -70, 30, SLIME, .6) end, burst = slug }
 -- Marsh crush: a storm of blows and a body-slam into the mud.
-kit.skill5 = moves.ultimate { value = 3800, reach = { 64, 24 }, cd = 40, point = 4000, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 2960, reach = { 64, 24 }, cd = 40, point = 4000, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = shove, gather = function() glow(0, -80, 40, SLIME, .7) end,
                               finish = splash(50) }
 
 -- The mire's skin: its idle (17), walk (18) and heavier, wider normal attack (19, whose type the buffed attack takes).
 moves.form(kit, mire, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(SLIME, 1.1),
-  attack = moves.combo { type = 'c_hit', value = 700, reach = { 32, 48 }, hits = { 'n_hit', 'c_hit' }, smear = shove, sound = sound('attack') },
-  record = { type = 'c_hit', value = 700, reach = { 32, 48 } },
+  attack = moves.combo { type = 'c_hit', value = 490, reach = { 32, 48 }, hits = { 'n_hit', 'c_hit' }, smear = shove, sound = sound('attack') },
+  record = { type = 'c_hit', value = 490, reach = { 32, 48 } },
 })
 
-fighter 'Helvisma' { hp = 17000, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Helvisma' { hp = 7600, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

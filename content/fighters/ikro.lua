@@ -132,46 +132,46 @@ end
 
 local sound = sounds('Ikro')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = fists(LINEN), sound = sound('attack') }
+kit.attack = moves.combo { value = 540, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = fists(LINEN), sound = sound('attack') }
 -- Breath of the locks: the next lock of his body opens (five in all).
 kit.skill1 = lockBreath(sound, FLAME, 14)
 -- Rising heel: a kick from the floor that throws the foe up.
-kit.skill2 = moves.launcher { value = 1000, reach = { 48, 32 }, cd = 9, point = 1100, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1350, reach = { 48, 32 }, cd = 3, point = 1100, hit = 'f_hit', sound = sound('skill2'),
                               smear = function() smear(20, -20, 50, 110, -30, 18, LINEN, .8) end }
 -- Hundred fists: a whirl of blows at arm's length (once the third lock is open).
-kit.skill3 = moves.spin { value = 1150, reach = { 46, 32 }, cd = 11, point = 1200, turns = 4, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1550, reach = { 46, 32 }, cd = 3, point = 1200, turns = 4, hit = 'n_hit', sound = sound('skill3'),
                           smear = fists(FLAME) }
 -- Falling lotus: seized, spun into the sky, driven into the ground.
-kit.skill4 = lotusDrop { value = 2700, reach = { 48, 32 }, cd = 30, point = 3000, finisher = 'o_hit', colour = LINEN, sound = sound('ult'),
+kit.skill4 = lotusDrop { value = 3630, reach = { 48, 32 }, cd = 30, point = 3000, finisher = 'o_hit', colour = LINEN, sound = sound('ult'),
                          gather = function() glow(0, -60, 30, FLAME, .6) end }
 -- Heaven step: he finds the foe, is on it in one bound, strikes and is back.
-kit.skill5 = leap { value = 3200, reach = { 64, 40 }, cd = 40, point = 3400, hit = 'o_hit', sound = sound('ult2'),
+kit.skill5 = leap { value = 4310, reach = { 64, 40 }, cd = 40, point = 3400, hit = 'o_hit', sound = sound('ult2'),
                     gather = function() glow(0, -60, 40, FLAME, .6) end, burst = burst(30, -40, FLAME) }
 run(kit, parts.grown(look, 1.02, {}), FLAME)
 
-fighter 'Ikro' { hp = 13500, height = 62, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'Ikro' { hp = 15300, height = 62, speed = 224, look = look, kit = kit, entries = { 17 } }
 
 sound = sounds('RockIkro')
 local kit2 = moves.standard { death = sound('death') }
 kit2.idle = moves.form({}, rock, { idle = 'idle' }, { aura = steam }).idle
-kit2.attack = moves.combo { value = 460, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = fists(EMBER), sound = sound('attack') }
+kit2.attack = moves.combo { value = 660, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = fists(EMBER), sound = sound('attack') }
 kit2.skill1 = lockBreath(sound, EMBER, 14)
 -- Crimson rush: one step that crosses the gap, and a straight punch through.
-kit2.skill2 = moves.dash { value = 1250, reach = { 46, 32 }, distance = 64, cd = 9, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit2.skill2 = moves.dash { value = 1680, reach = { 46, 32 }, distance = 64, cd = 3, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                            trail = function() smear(-60, -40, 50, -10, 10, 12, STEAM, .6) end, smear = fists(EMBER)(1) }
 -- Peacock of fire: a fan of punches so fast the air bursts into flame at his fists.
-kit2.skill3 = moves.cast { value = 1400, reach = { 56, 32 }, cd = 11, point = 1500, hit = 'n_hit', mon = 'IkroBom', sound = sound('skill3'),
+kit2.skill3 = moves.cast { value = 1890, reach = { 56, 32 }, cd = 3, point = 1500, hit = 'n_hit', mon = 'IkroBom', sound = sound('skill3'),
                            gather = steam,
                            burst = function() for k = 0, 4 do smear(20, -60 + k * 8, 40, -30 + k * 15, -10 + k * 15, 8, EMBER, .7) end end }
 -- Falling lotus, with the strength of the open locks.
-kit2.skill4 = lotusDrop { value = 3100, reach = { 48, 32 }, cd = 30, point = 3300, finisher = 'o_hit', colour = EMBER, sound = sound('ult'),
+kit2.skill4 = lotusDrop { value = 4170, reach = { 48, 32 }, cd = 30, point = 3300, finisher = 'o_hit', colour = EMBER, sound = sound('ult'),
                           gather = function() glow(0, -60, 36, EMBER, .6) end }
 -- Sky-splitting kick: he finds the foe anywhere near, lands on it with a
 -- burning kick that keeps it aflame, and is back where he stood.
-kit2.skill5 = leap { value = 3800, reach = { 72, 40 }, cd = 40, point = 4000, hit = 'ob_hit', sound = sound('ult2'),
+kit2.skill5 = leap { value = 5120, reach = { 72, 40 }, cd = 40, point = 4000, hit = 'ob_hit', sound = sound('ult2'),
                      gather = function() steam(); glow(0, -70, 46, FLAME, .6) end,
                      burst = function() glow(30, -30, 60, EMBER, .7); spark(30, -30, 24, FLAME, 10) end }
 -- The fifth lock's run (17), the only action of its own that the gates play.
 run(kit2, sprint, EMBER)
 
-fighter 'RockIkro' { hp = 14500, height = 68, speed = 224, look = rock, kit = kit2, entries = { 17 } }
+fighter 'RockIkro' { hp = 16200, height = 68, speed = 224, look = rock, kit = kit2, entries = { 17 } }

@@ -97,20 +97,20 @@ end
 -- JoninDelgrath.
 local kit, sound = courier('JoninDelgrath', { attack = 230, markCd = 13, colour = SIGIL })
 -- Sigil chain: a line of sigils flashes down the lane and throws whoever stands on it.
-kit.skill2 = moves.cast { value = 1150, reach = { 288, 20 }, cd = 10, point = 1200, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1340, reach = { 288, 20 }, cd = 5, point = 1200, hit = 'f_hit', sound = sound('skill2'),
                           burst = function() for k = 0, 3 do F(O(24 + k * 20, -4, 8, 3), SIGIL, .8) end end }
 -- Hail of sabres: a slowing ring of cuts round the captain.
-kit.skill3 = moves.spin { value = 950, reach = { 64, 32 }, cd = 13, point = 1300, turns = 3, hit = 'sl_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1100, reach = { 64, 32 }, cd = 6, point = 1300, turns = 3, hit = 'sl_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 60, i * 120, i * 120 + 200, 14, SIGIL, .6) end end }
 -- Awakening: a storm of cuts, and the captain rises as Delgrath2.
-kit.skill4 = moves.ultimate { value = 2600, reach = { 72, 24 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 3020, reach = { 72, 24 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = cut(SIGIL), gather = function() glow(0, -90, 40, BOLT, .6) end,
                               finish = bolt(0), last = { moves.TRANSFORM } }
 -- Captain's oath: for a while its blade carries it across the lane to every blow.
 kit.skill5 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 40, point = 3500, sound = sound('ult2'),
                           aura = parts.aura(SIGIL), gather = function() glow(0, -60, 40, SIGIL, .6) end, burst = flash(0) }
 
-fighter 'JoninDelgrath' { hp = 14000, height = 68, speed = 224, look = look, kit = kit, entries = { 17, 19 } }
+fighter 'JoninDelgrath' { hp = 12300, height = 68, speed = 224, look = look, kit = kit, entries = { 17, 19 } }
 
 -- Delgrath2: the awakened captain.
 local storm = parts.grown(look, 1.14, { top = '2a3458', sleeve = '2a3458', hair = 'f4ffff', iris = BOLT, cuff = BOLT, bg = '3a4a8a' },
@@ -123,16 +123,16 @@ local storm = parts.grown(look, 1.14, { top = '2a3458', sleeve = '2a3458', hair 
   function(s) glow(0, -20, 44, BOLT, .35) end)
 local kit2, sound2 = courier('Delgrath2', { attack = 250, markCd = 10, colour = BOLT })
 -- Thunder step: a lightning bolt called down along the lane.
-kit2.skill2 = moves.cast { value = 1500, reach = { 288, 20 }, cd = 9, point = 1500, hit = 'b_hit', sound = sound2('skill2'),
+kit2.skill2 = moves.cast { value = 1740, reach = { 288, 20 }, cd = 5, point = 1500, hit = 'b_hit', sound = sound2('skill2'),
                            burst = function() bolt(70)() end }
 -- Stormwheel: the sabre spun in a wheel of lightning.
-kit2.skill3 = moves.spin { value = 1100, reach = { 72, 32 }, cd = 12, point = 1500, turns = 4, hit = 'n_hit', sound = sound2('skill3'),
+kit2.skill3 = moves.spin { value = 1280, reach = { 72, 32 }, cd = 6, point = 1500, turns = 4, hit = 'n_hit', sound = sound2('skill3'),
                            smear = function(i) return function() smear(0, -40, 64, i * 90, i * 90 + 220, 16, BOLT, .7) end end }
 -- Sky-splitter: a rising cut that throws the foe into the thunderhead.
-kit2.skill4 = moves.ultimate { value = 3200, reach = { 72, 24 }, cd = 30, point = 3500, blows = 4, hit = 'o_hit', finisher = 'f_hit',
+kit2.skill4 = moves.ultimate { value = 3730, reach = { 72, 24 }, cd = 30, point = 3500, blows = 4, hit = 'o_hit', finisher = 'f_hit',
                                sound = sound2('ult'), smear = cut(BOLT), finish = bolt(40) }
 -- The captain's oath, stronger.
 kit2.skill5 = moves.buff { kind = 'cBuff', code = 18, length = 12, ultimate = true, cd = 40, point = 4000, sound = sound2('ult2'),
                            aura = parts.aura(BOLT), gather = function() glow(0, -60, 40, BOLT, .6) end, burst = bolt(0) }
 
-fighter 'Delgrath2' { hp = 15500, height = 70, speed = 224, look = storm, kit = kit2, entries = { 17, 19 } }
+fighter 'Delgrath2' { hp = 13600, height = 70, speed = 224, look = storm, kit = kit2, entries = { 17, 19 } }

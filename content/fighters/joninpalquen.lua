@@ -94,13 +94,13 @@ end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 320, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = thrust, sound = sound('attack') }
 -- Flash step: a rush low along the lane in a streak of light.
-kit.skill1 = moves.dash { value = 1200, reach = { 96, 16 }, cd = 9, point = 1200, distance = 112, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1200, reach = { 96, 16 }, cd = 10, point = 1200, distance = 112, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() smear(-76, -34, 64, -8, 8, 14, NOON, .7); twinkle(-40, -40, 8, SUN) end, smear = thrust(1) }
 -- Glint: a great four-pointed flash of the mirror hurled far down the lane.
-kit.skill2 = moves.cast { value = 1300, reach = { 240, 32 }, cd = 10, point = 1300, bullet = 'HugeSRK', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1300, reach = { 240, 32 }, cd = 12, point = 1300, bullet = 'HugeSRK', sound = sound('skill2'),
                           gather = sun(0, -84, 7), burst = sun(40, -44, 8) }
 -- Mirror wheel: the mirror swung round in rings of gold that knock foes back.
-kit.skill3 = moves.spin { value = 1200, reach = { 96, 32 }, cd = 12, point = 1300, turns = 3, hit = 'l_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1200, reach = { 96, 32 }, cd = 14, point = 1300, turns = 3, hit = 'l_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 72, i * 110, i * 110 + 210, 14, SUN, .7) end end }
 -- Beacon-master's reckoning: a flurry of blows with the mirror's edge and a last one that flings the foe.
 kit.skill4 = moves.ultimate { value = 3000, reach = { 64, 32 }, cd = 32, point = 3200, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -110,4 +110,4 @@ kit.skill4 = moves.ultimate { value = 3000, reach = { 64, 32 }, cd = 32, point =
 kit.skill5 = moves.cast { value = 3600, reach = { 196, 20 }, ultimate = true, cd = 40, point = 3800, mon = 'Ostrevin', sound = sound('ult2'),
                           gather = sun(0, -86, 16), burst = function() sun(30, -44, 10)(); smear(30, -44, 60, -4, 4, 12, NOON, .8) end }
 
-fighter 'JoninPalquen' { hp = 14500, height = 70, speed = 224, look = look, kit = kit }
+fighter 'JoninPalquen' { hp = 11100, height = 70, speed = 224, look = look, kit = kit }

@@ -81,13 +81,13 @@ end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 300, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
 -- Moonlit lunge: a long low rush, the glaive first.
-kit.skill1 = moves.dash { value = 1100, reach = { 96, 16 }, cd = 8, point = 1100, distance = 112, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1100, reach = { 96, 16 }, cd = 11, point = 1100, distance = 112, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() smear(-70, -30, 60, -10, 10, 12, GLOW, .6) end, smear = cut(1) }
 -- Crescent throw: one blade of the glaive flies out along the lane and comes back, dragging the foe a step.
-kit.skill2 = moves.cast { value = 1200, reach = { 128, 32 }, cd = 11, point = 1300, mon = 'Kubi', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1200, reach = { 128, 32 }, cd = 15, point = 1300, mon = 'Kubi', sound = sound('skill2'),
                           burst = moon(40, -44, 10) }
 -- Night wheel: the glaive spun in a wheel of moonlight; whoever it touches is slowed.
-kit.skill3 = moves.spin { value = 1200, reach = { 96, 32 }, cd = 13, point = 1300, turns = 4, hit = 'sl_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1200, reach = { 96, 32 }, cd = 18, point = 1300, turns = 4, hit = 'sl_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 70, i * 90, i * 90 + 220, 16, GLOW, .7) end end }
 -- The watch's end: a flurry of glaive cuts and a rising blow that throws the foe up.
 kit.skill4 = moves.ultimate { value = 2900, reach = { 64, 32 }, cd = 32, point = 3100, blows = 4, hit = 'o_hit', finisher = 'f_hit',
@@ -99,7 +99,7 @@ kit.skill5 = moves.cast { value = 3500, reach = { 150, 16 }, ultimate = true, cd
                           burst = function()
                             glow(56, -60, 60, GLOW, .7)
                             P(O(56, -60, 20), DUSK, 2, function() L(O(56, -60, 20), MOON, 2.4, 1, true) end)
-                            smear(0, -10, 90, -8, 8, 10, GLOW, .6)
+                            smear(56, -60, 90, -8, 8, 10, GLOW, .6)
                           end }
 
-fighter 'JoninParvenol' { hp = 14000, height = 70, speed = 232, look = look, kit = kit }
+fighter 'JoninParvenol' { hp = 9700, height = 70, speed = 232, look = look, kit = kit }

@@ -117,24 +117,24 @@ end
 
 local sound = sounds('Kestrovan')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cleave(EMBER), sound = sound('attack') }
+kit.attack = moves.combo { value = 320, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cleave(EMBER), sound = sound('attack') }
 -- Cinder lunge: a rush along the lane, blade first, trailing sparks.
-kit.skill1 = moves.dash { value = 1200, reach = { 96, 32 }, distance = 96, cd = 8, point = 1100, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1040, reach = { 96, 32 }, distance = 96, cd = 19, point = 1100, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() smear(-60, -40, 50, -10, 10, 12, EMBER, .6); spark(-40, -30, 10, FLAME, 5) end,
                           smear = cleave(FLAME)(1) }
 -- Iron-ash guard: ten seconds of smouldering armour (DEF +5000, no flinching); a heavy cleave, then he sags.
-kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 10, cd = 15, point = 1400, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 10, cd = 36, point = 1400, sound = sound('skill2'),
                           aura = parts.aura(EMBER), gather = function() glow(0, -40, 30, EMBER, .6) end, burst = guardSign(EMBER) }
 -- Challenge brand: a sigil of fire on his breast for eight seconds; creeps and summons turn on him, hidden foes
 -- are shown, and every blow he takes he answers.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1300, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 29, point = 1300, sound = sound('skill3'),
                           aura = brand(FLAME), gather = function() twinkle(0, -44, 10, FLAME) end, burst = brandSign(FLAME) }
 -- Furnace rend: four burning cuts, and a row of flames bursts up ahead.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 2420, reach = { 48, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = cleave(FLAME), gather = function() glow(0, -70, 36, EMBER, .7) end,
                               finish = blaze(60, FLAME), events = { { 'setTrap', 'Velkhoma' } } }
 -- Rebirth pyre: he drives the blade into the ground, a pillar of fire runs the lane, and he rises as ImmortalKestrovan.
-kit.skill5 = moves.cast { value = 3200, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'o_hit', transform = true,
+kit.skill5 = moves.cast { value = 2770, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -60, 44, FLAME, .7) end,
                           burst = function()
                             for x = 20, 110, 30 do glow(x, -30, 24, EMBER, .7) end
@@ -146,13 +146,13 @@ kit.extra1 = counter(FLAME, sound('attack'))
 -- its kind and reach) and the sag when it cools (16).
 moves.form(kit, guard, { idle = 'special1', walk = 'special2', attack = 'special3', knockdown = 'extra2' }, {
   aura = parts.aura(EMBER, .8),
-  attack = moves.combo { type = 'b_hit', value = 560, reach = { 64, 32 }, hits = { 'c_hit', 'b_hit' }, smear = cleave(EMBER),
+  attack = moves.combo { type = 'b_hit', value = 450, reach = { 64, 32 }, hits = { 'c_hit', 'b_hit' }, smear = cleave(EMBER),
                          sound = sound('attack') },
-  record = { type = 'c_hit', value = 600, reach = { 56, 32 } },
+  record = { type = 'c_hit', value = 480, reach = { 56, 32 } },
 })
 kit.extra2.beats[#kit.extra2.beats].post = function() dust(-10, 0, 1.2) end
 
-fighter 'Kestrovan' { hp = 15500, height = 66, speed = 224, look = look, kit = kit, entries = { 15, 16, 17, 18, 19 } }
+fighter 'Kestrovan' { hp = 7200, height = 66, speed = 224, look = look, kit = kit, entries = { 15, 16, 17, 18, 19 } }
 
 -- ImmortalKestrovan: the knight reborn from his pyre.
 local immortal = parts.grown(look, 1.14, { top = 'e89a30', sleeve = 'c86a20', pants = '5a2a20', cuff = HOT, iris = HOT, bg = 'e07a20',
@@ -175,23 +175,23 @@ local colossus = parts.grown(immortal, 1.12, { top = 'ffc040', sleeve = 'e89a30'
 
 sound = sounds('ImmortalKestrovan')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 460, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cleave(FLAME), sound = sound('attack') }
+kit2.attack = moves.combo { value = 370, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cleave(FLAME), sound = sound('attack') }
 -- Phoenix lunge: a burning rush that leaves a streak of fire.
-kit2.skill1 = moves.dash { value = 1400, reach = { 96, 32 }, distance = 112, cd = 8, point = 1300, hit = 'c_hit', sound = sound('skill1'),
+kit2.skill1 = moves.dash { value = 1210, reach = { 96, 32 }, distance = 112, cd = 19, point = 1300, hit = 'c_hit', sound = sound('skill1'),
                            trail = function() smear(-70, -40, 60, -10, 10, 16, FLAME, .7) end, smear = cleave(HOT)(1) }
 -- Sun-forged guard: ten slow, unshakable seconds with a fire spirit at his shoulder that strikes with him.
-kit2.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 10, cd = 15, point = 1500, sound = sound('skill2'),
+kit2.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 10, cd = 36, point = 1500, sound = sound('skill2'),
                            events = { { 'setMon', 'KestrovanBroskavel' } }, aura = parts.aura(FLAME, 1.1),
                            gather = function() glow(0, -40, 34, FLAME, .6) end, burst = guardSign(HOT) }
 -- Phoenix brand: the mark of the first form, burning brighter; the first blow he takes he answers and the brand is spent.
-kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1400, sound = sound('skill3'),
+kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 29, point = 1400, sound = sound('skill3'),
                            aura = brand(HOT), gather = function() twinkle(0, -44, 12, HOT) end, burst = brandSign(HOT) }
 -- Ring of embers: five pillars of flame burst up round his foe, wherever it stands.
-kit2.skill4 = moves.cast { value = 2600, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, hit = 'ob_hit', sound = sound('ult'),
+kit2.skill4 = moves.cast { value = 2250, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, hit = 'ob_hit', sound = sound('ult'),
                            events = { { 'setTrap', 'Velkhoma' } }, gather = function() glow(0, -70, 40, FLAME, .7) end,
                            burst = function() glow(60, -20, 40, EMBER, .6); spark(60, -30, 20, HOT, 8) end }
 -- Ashes of the sun: a storm of white-hot cuts and a blow that splits the ground.
-kit2.skill5 = moves.ultimate { value = 3800, reach = { 64, 32 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit2.skill5 = moves.ultimate { value = 3290, reach = { 64, 32 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult2'), smear = cleave(HOT), gather = function() glow(0, -90, 50, FLAME, .7) end,
                                finish = function() blaze(70, HOT)(); dust(70, 0, 2) end }
 -- The branded hurt (17): the answering blow, then the brand is spent.
@@ -201,11 +201,11 @@ kit2.special1.data = { type = 'c_hit', value = 700, reach = { 56, 32 } }
 moves.form(kit2, colossus, { idle = 'extra2', walk = 'special3', attack = 'special2', knockdown = 'extra1' }, {
   aura = parts.aura(FLAME, 1.1),
   -- The fire spirit at his shoulder strikes with the cleave (it answers only a normal attack).
-  attack = moves.cast { value = 1160, reach = { 156, 64 }, hit = 'b_hit', sound = sound('skill2'), events = { { 'setMonAttack', '1' } },
+  attack = moves.cast { value = 940, reach = { 156, 64 }, hit = 'b_hit', sound = sound('skill2'), events = { { 'setMonAttack', '1' } },
                         gather = function() glow(20, -70, 30, FLAME, .6) end,
                         burst = function() smear(20, -40, 130, -50, 60, 30, FLAME, .85); blaze(90, HOT)() end },
-  record = { type = 'b_hit', value = 1160, reach = { 156, 64 } },
+  record = { type = 'b_hit', value = 940, reach = { 156, 64 } },
 })
 kit2.extra1.beats[#kit2.extra1.beats].post = function() dust(-10, 0, 1.4) end
 
-fighter 'ImmortalKestrovan' { hp = 16500, height = 72, speed = 224, look = immortal, kit = kit2, entries = { 15, 16, 17, 18, 19 } }
+fighter 'ImmortalKestrovan' { hp = 7700, height = 72, speed = 224, look = immortal, kit = kit2, entries = { 15, 16, 17, 18, 19 } }

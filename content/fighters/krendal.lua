@@ -121,7 +121,7 @@ moves.form(kit, orbit, { idle = 'special1', walk = 'special2', attack = 'special
   record = { type = 'c_hit', value = 380, reach = { 16, 48 } },
 })
 
-fighter 'Krendal' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Krendal' { hp = 10400, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
 
 -- KrendalET: the star-reader grown into a brawler of the void.
 local void = parts.grown(look, 1.22, { top = '4a2a8a', sleeve = '3a1a6a', cuff = NOVA, iris = NOVA, bg = '6a3aa8', cloak = '3a1a5a',
@@ -177,4 +177,4 @@ moves.form(kit2, nova, { idle = 'special1', walk = 'special2', attack = 'special
   record = { type = 'n_hit', value = 400, reach = { 16, 48 } },
 })
 
-fighter 'KrendalET' { hp = 15500, height = 72, speed = 224, look = void, kit = kit2, entries = { 17, 18, 19 } }
+fighter 'KrendalET' { hp = 11900, height = 72, speed = 224, look = void, kit = kit2, entries = { 17, 18, 19 } }

@@ -85,4 +85,7 @@ moves.form(kit, iron, { idle = 'special1', walk = 'special2', attack = 'special3
   record = { type = 'n_hit', value = 560, reach = { 36, 48 } },
 })
 
-fighter 'Kulmest' { hp = 16500, height = 62, speed = 208, look = look, kit = kit, entries = { 17, 18, 19 } }
+-- The slaps drive forward: each one shoves the wrestler a step on into the foe.
+for i = 2, #kit.attack.beats - 1, 2 do table.insert(kit.attack.beats[i].events, 1, { 'setMove', '6' }) end
+
+fighter 'Kulmest' { hp = 12600, height = 62, speed = 208, look = look, kit = kit, entries = { 17, 18, 19 } }

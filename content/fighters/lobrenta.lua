@@ -41,15 +41,16 @@ end
 -- The lantern pole and its round paper lantern.
 function look.w1(s)
   rod('0,20 0,-48', '4a2a1e', 2.4)
-  L('0,-48 12,-52', '4a2a1e', 2.4)
-  L('12,-52 12,-46', '2a1a1a', .8)
-  P(O(12, -38, 8, 9), PAPER, 1.4, function()
-    F(O(12, -38, 5, 6), FLAME, .6)
-    L('4,-38 20,-38', VERMILION, .8)
-    F(B(8, -48, 8, 2), VERMILION)
-    F(B(8, -29, 8, 2), VERMILION)
+  -- The lantern hangs on the far side of the pole, clear of the face.
+  L('0,-48 -12,-52', '4a2a1e', 2.4)
+  L('-12,-52 -12,-46', '2a1a1a', .8)
+  P(O(-12, -38, 8, 9), PAPER, 1.4, function()
+    F(O(-12, -38, 5, 6), FLAME, .6)
+    L('-20,-38 -4,-38', VERMILION, .8)
+    F(B(-16, -48, 8, 2), VERMILION)
+    F(B(-16, -29, 8, 2), VERMILION)
   end)
-  shine(12, -38, 18, FLAME, .6)
+  shine(-12, -38, 18, FLAME, .6)
 end
 function look.w2(s) P(O(0, 0, 4), s.glove, 1.2) end
 
@@ -69,24 +70,24 @@ end
 local function sound(what) return 'Audio/Lobrenta/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing, sound = sound('attack') }
+kit.attack = moves.combo { value = 300, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing, sound = sound('attack') }
 -- Burning charm: a paper charm flicked down the lane bursts into flame on the foe.
-kit.skill1 = moves.cast { value = 1200, reach = { 132, 24 }, cd = 8, point = 1200, hit = 'n_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1000, reach = { 132, 24 }, cd = 31, point = 1200, hit = 'n_hit', sound = sound('skill1'),
                           strike = { fa = { 100, 90 } }, burst = charm(116) }
 -- Lantern flare: the lantern blazes up and its light knocks the foe off its feet.
-kit.skill2 = moves.cast { value = 1400, reach = { 132, 24 }, cd = 10, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1170, reach = { 132, 24 }, cd = 39, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                           gather = function() glow(12, -80, 20, FLAME, .7) end,
                           burst = function() glow(90, -40, 50, FLAME, .7); smear(20, -40, 110, -8, 8, 20, 'fff0a0', .6) end }
 -- Ward of lanterns: the pole swung round her, the lantern trailing fire.
-kit.skill3 = moves.spin { value = 1100, reach = { 52, 32 }, cd = 12, point = 1400, turns = 2, hit = 'c_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 920, reach = { 52, 32 }, cd = 46, point = 1400, turns = 2, hit = 'c_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 56, i * 180, i * 180 + 220, 14, FLAME, .7) end end }
 -- Festival of lanterns: blow after blow of the pole, a lantern bursting with each.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 52, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 2330, reach = { 52, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = swing, gather = function() glow(0, -80, 36, FLAME, .7) end,
                               finish = charm(50) }
 -- Sky lantern: a great lantern rises, then falls burning on the foe.
-kit.skill5 = moves.cast { value = 3800, reach = { 60, 40 }, cd = 40, point = 4000, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 2660, reach = { 60, 40 }, cd = 40, point = 4000, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
                           windup = { na = { 175, 170 } }, gather = function() P(O(20, -100, 14, 16), PAPER, 1.6); glow(20, -100, 30, FLAME, .7) end,
                           burst = function() glow(50, -20, 60, FLAME, .8); spark(50, -20, 30, 'fff0a0', 10) end }
 
-fighter 'Lobrenta' { hp = 13000, height = 62, speed = 224, look = look, kit = kit }
+fighter 'Lobrenta' { hp = 5500, height = 62, speed = 224, look = look, kit = kit }

@@ -72,26 +72,26 @@ end
 local function sound(what) return 'Audio/Lusmere/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 350, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, sound = sound('attack'),
+kit.attack = moves.combo { value = 420, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, sound = sound('attack'),
                            smear = function(i) return function() smear(20, -50, 70, -40, 120, 16, FOAM, .7) end end }
 -- Undertow: a rush on a wave that knocks the foe over.
-kit.skill1 = moves.dash { value = 1200, reach = { 104, 28 }, cd = 8, point = 1100, distance = 140, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1350, reach = { 104, 28 }, cd = 4, point = 1100, distance = 140, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() smear(-60, -6, 50, -20, 20, 12, FOAM, .7) end,
                           smear = function() smear(20, -40, 70, -40, 120, 20, FOAM, .8) end }
 -- Tide lash: a whip of water cracked across the lane.
-kit.skill2 = moves.cast { value = 1300, reach = { 104, 32 }, cd = 10, point = 1200, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1470, reach = { 104, 32 }, cd = 6, point = 1200, hit = 'f_hit', sound = sound('skill2'),
                           burst = function() smear(30, -40, 56, -30, 40, 14, FOAM, .8); splash(80)() end }
 -- Velmorix: three tide spirits sent drifting down the lane.
-kit.skill3 = moves.cast { value = 0, reach = { 136, 24 }, cd = 12, point = 1300, trap = 'Velmorix', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 0, reach = { 136, 24 }, cd = 7, point = 1300, trap = 'Velmorix', sound = sound('skill3'),
                           gather = function() glow(0, -80, 30, FOAM, .6) end, burst = jelly(1, 50) }
--- Healing tide: she and every friend near her heal for ten seconds.
-kit.skill4 = moves.buff { kind = 'hBuff', code = 450, length = 10, ultimate = true, cd = 30, point = 2500, sound = sound('ult'),
+-- Healing tide: she and every friend near her heal for ten seconds; a second tide while one runs swells it.
+kit.skill4 = moves.buff { kind = 'GroupHeal', code = 450, length = 10, ultimate = true, cd = 30, point = 2500, sound = sound('ult'),
                           aura = parts.aura(FOAM), gather = function() glow(0, -60, 40, FOAM, .6) end,
                           burst = function() glow(0, -40, 90, SEA, .5); spark(0, -90, 24, FOAM, 8) end }
 -- Maelstrom: a whirlpool that drags and batters the foe.
-kit.skill5 = moves.ultimate { value = 3500, reach = { 104, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 3960, reach = { 104, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'),
                               smear = function(i) return function() smear(60, -30, 50, i * 90, i * 90 + 260, 16, FOAM, .7) end end,
                               gather = function() glow(0, -90, 40, FOAM, .7) end, finish = splash(80) }
 
-fighter 'Lusmere' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Lusmere' { hp = 11900, height = 64, speed = 224, look = look, kit = kit }

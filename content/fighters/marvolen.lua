@@ -92,4 +92,4 @@ kit.skill5 = moves.cast { value = 3500, reach = { 288, 40 }, ultimate = true, cd
                           sound = sound('ult2'), gather = function() P(O(10, -60, 6), '2a2a3a', 1.2); glow(10, -60, 26, STORM, .6) end,
                           burst = bolt(20, 140) }
 
-fighter 'Marvolen' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Marvolen' { hp = 10400, height = 64, speed = 224, look = look, kit = kit }

@@ -67,7 +67,7 @@ end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cuts, sound = sound('attack') }
 -- Gilded knives: a flick of the fan, and the knives fly down the lane.
-kit.skill1 = moves.cast { value = 1000, reach = { 200, 16 }, cd = 9, point = 1200, bullet = 'FlyKnife2', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1010, reach = { 200, 16 }, cd = 5, point = 1200, bullet = 'FlyKnife2', sound = sound('skill1'),
                           burst = function()
                             for k = -1, 1 do
                               T(44 + k * 4, -46 + k * 9, 90 + k * 8, function()
@@ -78,18 +78,18 @@ kit.skill1 = moves.cast { value = 1000, reach = { 200, 16 }, cd = 9, point = 120
                             end
                           end }
 -- Masquerade lunge: a long lunge, the sabre first.
-kit.skill2 = moves.dash { value = 1300, reach = { 64, 16 }, distance = 110, cd = 10, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1320, reach = { 64, 16 }, distance = 110, cd = 6, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                           trail = function() smear(-60, -40, 60, -10, 10, 12, VELVET, .5) end, smear = cuts(1) }
 -- Smoke and mirrors: a whirl of the cape in a burst of smoke that slows who stands in it.
-kit.skill3 = moves.spin { value = 1000, reach = { 56, 32 }, cd = 12, point = 1300, turns = 2, hit = 'sl_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1010, reach = { 56, 32 }, cd = 7, point = 1300, turns = 2, hit = 'sl_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 60, i * 150, i * 150 + 210, 16, PLUM, .6); glow(0, -20, 40, 'a090b0', .35) end end }
 -- Unmasking: five cuts too quick to see, and the last leaves the foe reeling.
-kit.skill4 = moves.ultimate { value = 3000, reach = { 64, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'o2_hit',
+kit.skill4 = moves.ultimate { value = 3040, reach = { 64, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'o2_hit',
                               sound = sound('ult'), smear = cuts, gather = function() glow(0, -70, 36, GOLD, .7) end,
                               finish = function() spark(64, -40, 26, 'ffe090', 9) end }
 -- Curtain of cards: a rain of gilded cards falls the length of the lane.
-kit.skill5 = moves.cast { value = 3600, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', mon = 'PaperRain',
+kit.skill5 = moves.cast { value = 3640, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', mon = 'PaperRain',
                           sound = sound('ult2'), gather = function() glow(0, -70, 50, GOLD, .7) end,
                           burst = function() for k = 0, 5 do P(B(30 + k * 18, -90 + (k % 3) * 14, 8, 11, 1.5), k % 2 == 0 and 'fff4e0' or GOLD, .8) end end }
 
-fighter 'Masked' { hp = 14000, height = 66, speed = 224, look = look, kit = kit }
+fighter 'Masked' { hp = 12300, height = 66, speed = 224, look = look, kit = kit }

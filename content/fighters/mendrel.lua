@@ -90,18 +90,18 @@ end
 local function lampburst(x) return function() glow(x, -46, 34, LAMP, .75); spark(x, -46, 18, 'fffbe0', 8) end end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 360, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'b_hit' }, smear = swing, sound = sound('attack') }
+kit.attack = moves.combo { value = 290, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'b_hit' }, smear = swing, sound = sound('attack') }
 -- Overture: the theatre's curtains part and PhendroxET climbs out; while it stands his cues work it (skill 2).
 -- The state has no timer of its own (PhendroxET's leaving ends it); the length is only what the record carries.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 12, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 34, point = 1200, sound = sound('skill1'),
                           before = { { 'setClone', '0' } }, gather = function() glow(-10, -70, 30, CURTAIN, .5) end,
                           burst = appear('PhendroxET', 40, .78, LAMP) }
 -- Cue: the lantern flares down the lane and PhendroxET leaps on its mark.
-kit.skill2 = moves.cast { value = 700, reach = { 128, 24 }, cd = 8, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 600, reach = { 128, 24 }, cd = 22, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                           events = { { 'setMonAttack', '2' } },
                           burst = function() lampburst(40)(); T(60, -10, 0, .72, function() figure(look_of('PhendroxET'), poses.thrust) end) end }
 -- Understudy: a wooden dummy hops out of the theatre and charges the nearest foe.
-kit.skill3 = moves.cast { value = 0, reach = { 200, 24 }, cd = 13, point = 1200, mon = 'Mokujin', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 0, reach = { 200, 24 }, cd = 37, point = 1200, mon = 'Mokujin', sound = sound('skill3'),
                           gather = function() glow(-10, -70, 24, AMBER, .5) end,
                           burst = function()
                             -- The understudy: a little wooden dummy hopping out.
@@ -114,15 +114,15 @@ kit.skill3 = moves.cast { value = 0, reach = { 200, 24 }, cd = 13, point = 1200,
                             dust(50, 0, 1)
                           end }
 -- Second act: the roof flies open and ThrelmoET stomps out for 15 s.
-kit.skill4 = moves.cast { value = 2700, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2330, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
                           gather = function() glow(-10, -70, 40, AMBER, .7) end,
                           burst = function() appear('ThrelmoET', 46, .8, AMBER)(); dust(50, 0, 1.4) end }
 -- Last act: StelvornET bows out of the theatre and duels for 20 s.
-kit.skill5 = moves.cast { value = 3300, reach = { 144, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'ob_hit', clone = 20, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 2840, reach = { 144, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'ob_hit', clone = 20, sound = sound('ult2'),
                           gather = function() glow(0, -80, 50, LAMP, .7) end,
                           burst = function() for k = 0, 2 do smear(30 + k * 20, -40, 40, -60, 60, 10, TEAL, .7) end; appear('StelvornET', 50, .78, LAMP)() end }
 
-fighter 'Mendrel' { hp = 14000, height = 66, speed = 224, look = look, kit = kit }
+fighter 'Mendrel' { hp = 6800, height = 66, speed = 224, look = look, kit = kit }
 
 -- The puppets, in his teal and amber.
 local SACK = 'd8c8a0'
@@ -154,13 +154,13 @@ local phkit = puppetry.kit {
   sound = 'PhendroxET', value = 360, reach = { 32, 16 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' },
   smear = function(i) return function() smear(26, -44, 44, -40, 60, 6, 'f0f0e0', .8) end end,
   -- Claw whirl: the sack spins on its threads, claws out.
-  skill1 = moves.spin { sound = phsound('skill1'), value = 900, reach = { 40, 16 }, cd = 9, point = 1000, turns = 2, hit = 'c_hit',
+  skill1 = moves.spin { sound = phsound('skill1'), value = 780, reach = { 40, 16 }, cd = 9, point = 1000, turns = 2, hit = 'c_hit',
                         smear = function(i) return function() smear(0, -36, 50, i * 150, i * 150 + 200, 8, 'f0f0e0', .7) end end },
   -- Pounce: a leap at the foe that leaves it dazed.
-  skill2 = moves.dash { sound = phsound('skill2'), value = 1000, reach = { 48, 24 }, cd = 8, point = 1100, distance = 64, hit = 'o2_hit',
+  skill2 = moves.dash { sound = phsound('skill2'), value = 860, reach = { 48, 24 }, cd = 8, point = 1100, distance = 64, hit = 'o2_hit',
                         trail = function() glow(-30, -30, 20, LAMP, .4) end, smear = function() smear(26, -44, 50, -50, 70, 10, AMBER, .8) end },
 }
-fighter 'PhendroxET' { hp = 14000, height = 60, speed = 224, family = 'Feldrim', look = phendrox, kit = phkit }
+fighter 'PhendroxET' { hp = 6800, height = 60, speed = 224, family = 'Feldrim', look = phendrox, kit = phkit }
 
 -- ThrelmoET: the horned wooden ogre with a knotted club.
 local OGRE = 'b88a58'
@@ -186,10 +186,10 @@ local thkit = puppetry.kit {
   sound = 'ThrelmoET', value = 440, reach = { 36, 24 }, hits = { 'n_hit', 'b_hit' },
   smear = function(i) return function() smear(24, -56, 64, -50, 90, 24, AMBER, .8) end end,
   -- Ground pound: the club comes down and the earth throws the foe up.
-  skill1 = moves.launcher { sound = thsound('skill1'), value = 1300, reach = { 96, 32 }, cd = 9, point = 1300, hit = 'f_hit',
+  skill1 = moves.launcher { sound = thsound('skill1'), value = 1120, reach = { 96, 32 }, cd = 9, point = 1300, hit = 'f_hit',
                             smear = function() smear(20, -50, 50, 180, 320, 24, AMBER, .9); dust(60, 0, 1.2) end },
 }
-fighter 'ThrelmoET' { hp = 14000, height = 64, speed = 224, family = 'Feldrim', look = threlmo, kit = thkit }
+fighter 'ThrelmoET' { hp = 6800, height = 64, speed = 224, family = 'Feldrim', look = threlmo, kit = thkit }
 
 -- StelvornET: the lean wooden fencer in a tricorn with a needle-sword.
 local FENCER = 'e8d4b0'
@@ -214,7 +214,7 @@ local stkit = puppetry.kit {
   sound = 'StelvornET', value = 400, reach = { 48, 16 }, hits = { 'n_hit', 'n_hit', 'l_hit' },
   smear = function(i) return function() smear(30, -44, 70, -15, 15, 6, 'f0f6ff', .9) end end,
   -- Running lunge, the needle-sword first.
-  skill1 = moves.dash { sound = stsound('skill1'), value = 1100, reach = { 48, 16 }, cd = 8, point = 1200, distance = 72, hit = 'c_hit',
+  skill1 = moves.dash { sound = stsound('skill1'), value = 950, reach = { 48, 16 }, cd = 8, point = 1200, distance = 72, hit = 'c_hit',
                         trail = function() smear(-60, -40, 50, -10, 10, 8, TEAL, .5) end, smear = function() smear(30, -44, 80, -10, 10, 8, 'ffffff', .9) end },
 }
-fighter 'StelvornET' { hp = 14000, height = 66, speed = 224, family = 'Feldrim', look = stelvorn, kit = stkit }
+fighter 'StelvornET' { hp = 6800, height = 66, speed = 224, family = 'Feldrim', look = stelvorn, kit = stkit }

@@ -116,25 +116,25 @@ local function seal(x, r)
 end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 300, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = gust,
+kit.attack = moves.combo { value = 340, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = gust,
                            sound = sound('attack') }
 -- Folded spear: a letter folded into a spear and thrown low along the lane.
-kit.skill1 = moves.cast { value = 1000, reach = { 240, 16 }, cd = 8, point = 1000, bullet = 'PaperSpear', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1100, reach = { 240, 16 }, cd = 7, point = 1000, bullet = 'PaperSpear', sound = sound('skill1'),
                           burst = function() smear(30, -44, 40, -10, 10, 6, PAPER, .7) end }
 -- Torn parcel: a sack of post bursts overhead and rains sharp letters ahead of her.
-kit.skill2 = moves.cast { value = 1200, reach = { 112, 32 }, cd = 11, point = 1300, mon = 'PaperRain', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1330, reach = { 112, 32 }, cd = 10, point = 1300, mon = 'PaperRain', sound = sound('skill2'),
                           gather = function() P(B(-8, -96, 16, 14, 3), 'c89a60', 1.6) end, burst = letters(50, 6) }
 -- Fan gust: one sweep of the open fan throws whoever stands in front into the air.
-kit.skill3 = moves.cast { value = 1100, reach = { 96, 32 }, cd = 12, point = 1200, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1210, reach = { 96, 32 }, cd = 10, point = 1200, hit = 'f_hit', sound = sound('skill3'),
                           strike = { fa = { 100, 80 }, w2 = 80 },
                           burst = function() smear(10, -40, 90, -40, 60, 22, 'e0f0ff', .8); letters(70, 4)() end }
 -- Express delivery: a flurry of fan cuts and a folded spear driven home.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'l_hit',
+kit.skill4 = moves.ultimate { value = 3090, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'l_hit',
                               sound = sound('ult'), smear = gust, gather = function() glow(0, -70, 36, 'fff4e0', .7) end,
                               finish = function() smear(20, -40, 60, -10, 10, 10, PAPER, .9); spark(60, -40, 16, 'ffffff', 6) end }
 -- The guild's seal: the great gold seal stamped on the lane ahead, far and flat.
-kit.skill5 = moves.cast { value = 3300, reach = { 160, 20 }, ultimate = true, cd = 38, point = 3500, hit = 'b_hit', sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 3640, reach = { 160, 20 }, ultimate = true, cd = 38, point = 3500, hit = 'b_hit', sound = sound('ult2'),
                           gather = function() glow(0, -60, 44, 'ffd060', .7) end,
                           burst = function() seal(62, 20)(); dust(62, 0, 2); letters(30, 5)() end }
 
-fighter 'Mildrev' { hp = 13000, height = 68, speed = 240, look = look, kit = kit }
+fighter 'Mildrev' { hp = 11300, height = 68, speed = 240, look = look, kit = kit }

@@ -60,30 +60,30 @@ end
 local function sound(what) return 'Audio/Mildrev2/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 220, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut,
+kit.attack = moves.combo { value = 380, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut,
                            sound = sound('attack') }
 -- Practice sigil: a gold sigil at its feet (back to the old one first, when one lies); a second press returns.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 14, point = 1100, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 13, point = 1100, sound = sound('skill1'),
                           before = { moves.TRANSPORT }, events = { { 'setMon', 'QuelvastMark' } }, aura = function() F(O(0, -2, 14, 4), SIGIL, .5) end,
                           gather = function() glow(0, -36, 26, SIGIL, .5) end, burst = flash(0) }
 -- Paper darts: folded letters thrown far down the lane.
-kit.skill2 = moves.cast { value = 1000, reach = { 288, 20 }, cd = 9, point = 1100, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1380, reach = { 288, 20 }, cd = 3, point = 1100, hit = 'b_hit', sound = sound('skill2'),
                           burst = function() dart(50)(); dart(78)() end }
 -- Flare: a sigil flashes round the apprentice and dazzles whoever is close.
-kit.skill3 = moves.cast { value = 900, reach = { 64, 32 }, cd = 12, point = 1100, hit = 'l_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1240, reach = { 64, 32 }, cd = 4, point = 1100, hit = 'l_hit', sound = sound('skill3'),
                           burst = function() glow(0, -40, 60, SIGIL, .7); spark(0, -40, 20, 'ffffff', 8) end }
 -- Apprentice's oath: for a while its blade carries it across the lane to every blow.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 8, ultimate = true, cd = 30, point = 2500, sound = sound('ult'),
                           aura = parts.aura(SIGIL), gather = function() glow(0, -50, 30, SIGIL, .6) end, burst = flash(0) }
 -- Coming of age: a storm of cuts, and the apprentice stands up grown.
-kit.skill5 = moves.ultimate { value = 3000, reach = { 72, 24 }, cd = 40, point = 3300, blows = 4, hit = 'o_hit', finisher = 'b_hit',
+kit.skill5 = moves.ultimate { value = 4140, reach = { 72, 24 }, cd = 40, point = 3300, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult2'), smear = cut, gather = function() glow(0, -80, 40, SIGIL, .6) end,
                               finish = flash(40), last = { moves.TRANSFORM } }
 
 -- The second stage of skill 1 (17) and the oath's dashing attack (19).
 kit.special1 = moves.cast { value = 0, reach = { 0, 0 }, events = { moves.TRANSPORT }, sound = sound('skill1'), burst = flash(0),
                             last = { moves.RESUME } }
-kit.special3 = moves.dash { value = 420, reach = { 36, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
+kit.special3 = moves.dash { value = 580, reach = { 36, 32 }, distance = 600, hit = 'c_hit', sound = sound('attack'),
                             trail = function() smear(-60, -36, 50, -10, 10, 12, SIGIL, .6) end, smear = cut(1) }
 
-fighter 'Mildrev2' { hp = 12000, height = 56, speed = 240, look = look, kit = kit, entries = { 17, 19 } }
+fighter 'Mildrev2' { hp = 10500, height = 56, speed = 240, look = look, kit = kit, entries = { 17, 19 } }

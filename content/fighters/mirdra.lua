@@ -32,7 +32,7 @@ function look.hairback(s)
 end
 function look.hat(s)
   P('-20,2,0 -19,-12 -6,-21 8,-21 19,-13 21,-2,0 12,-10 -6,-10 -14,-4', s.hair, 2.6, function() F(leaf(-4, -18, 10, -16, 20), 'ffffff', .18) end)
-  parts.locks(s, '-19,-14,0 20,-14,12 21,6,-10 15,-5,6 8,2,-10 3,-7,10 -8,0,0 -9,-3,8 -14,12,14', nil, -8)
+  parts.locks(s, '-19,-14,0 20,-14,12 21,6,-10 15,-5,6 8,2,-10 3,-7,10 -8,0,0 -9,-3,8 -14,12,14', nil, -8, nil, false)
   -- A great rose bow tied at the back of the head, its loops out to the side.
   P('-14,-12,0 -26,-22 -33,-13 -20,-8,0', ROSE, 1.6, function() L('-16,-12 -28,-18', SILK, .8) end)
   P('-14,-8,0 -28,-4 -28,7 -16,-3,0', ROSE, 1.6)
@@ -84,13 +84,13 @@ local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 370, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'sl_hit' }, smear = ribbons, sound = sound('attack') }
 -- Awaken: she spins a figure out of her thread and Parents stands at her side until it is torn down; while it
 -- stands her skills 2 and 3 are hers. The state has no timer of its own (the puppet's leaving ends it).
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 12, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 28, point = 1200, sound = sound('skill1'),
                           before = { { 'setClone', '0' } }, gather = function() glow(30, -40, 34, ROSE, .5) end, burst = appear('Parents', 40, .78, SILK) }
 -- Let loose: she snaps the threads that hold her guard back, and it runs at the foe.
-kit.skill2 = moves.cast { value = 800, reach = { 64, 32 }, cd = 10, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 800, reach = { 64, 32 }, cd = 24, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                           events = { { 'setMonAttack', '1' } }, burst = loosed(50) }
 -- Long threads: a fan of threads far down the lane; the guard's arms run out along them and drag the foe in.
-kit.skill3 = moves.cast { value = 900, reach = { 256, 24 }, cd = 12, point = 1300, hit = 'sl_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 900, reach = { 256, 24 }, cd = 28, point = 1300, hit = 'sl_hit', sound = sound('skill3'),
                           events = { { 'setMonAttack', '2' } },
                           burst = function()
                             for k = -1, 1 do L('20,-46 ' .. (150 + k * 10) .. ',' .. (-44 + k * 8), SILK, 1.2, .85) end
@@ -99,7 +99,7 @@ kit.skill3 = moves.cast { value = 900, reach = { 256, 24 }, cd = 12, point = 130
                             glow(66, -46, 20, SILK, .5)
                           end }
 -- Lullaby: for ten seconds her song fills her allies nearby with power, and no blow staggers them.
-kit.skill4 = moves.buff { kind = 'hBuff', code = 600, length = 10, ultimate = true, cd = 30, point = 2600, sound = sound('ult'),
+kit.skill4 = moves.buff { kind = 'GroupBuff', code = 600, length = 10, ultimate = true, cd = 30, point = 2600, sound = sound('ult'),
                           aura = parts.aura(SILK), gather = function() glow(0, -60, 40, SILK, .6) end,
                           burst = function() glow(0, -50, 80, ROSE, .45); for k = 0, 4 do twinkle(-40 + k * 20, -70 + (k % 2) * 20, 6, 'ffffff') end end }
 -- Hundred-thread dance: she whirls through the foe, every turn a cut of thread, and binds it at the last.
@@ -107,7 +107,7 @@ kit.skill5 = moves.ultimate { value = 3500, reach = { 96, 32 }, cd = 40, point =
                               sound = sound('ult2'), smear = ribbons, gather = function() glow(0, -70, 50, SILK, .7) end,
                               finish = function() for k = 0, 5 do L('40,' .. (-70 + k * 10) .. ' 90,' .. (-60 + k * 8), SILK, 1.2, .8) end; bloom(70)() end }
 
-fighter 'Mirdra' { hp = 13000, height = 62, speed = 224, look = look, kit = kit }
+fighter 'Mirdra' { hp = 7400, height = 62, speed = 224, look = look, kit = kit }
 
 -- Parents: the guard, in her rose and ivory.
 local CLOTH = 'e8d8d0'
@@ -158,4 +158,4 @@ moves.form(gkit, unleashed, { walk = 'special1', attack = 'special2' }, {
                          last = { moves.RESUME } },
   record = { type = 'n_hit', value = 2460, reach = { 16, 48 } },
 })
-fighter 'Parents' { hp = 13000, height = 70, speed = 224, family = 'Feldrim', look = guard, kit = gkit, entries = { 17, 18 } }
+fighter 'Parents' { hp = 9900, height = 70, speed = 224, family = 'Feldrim', look = guard, kit = gkit, entries = { 17, 18 } }

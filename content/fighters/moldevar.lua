@@ -79,13 +79,13 @@ local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = kick(LIGHT), sound = sound('attack'),
                            windup = { nl = { -10, -60 } }, strike = { fl = { 110, 90 }, ff = 10 } }
 -- Jade double: a green double of the dancer steps out, runs at the nearest foe and strikes.
-kit.skill1 = moves.cast { value = 900, reach = { 48, 24 }, cd = 10, point = 1100, hit = 'c_hit', mon = 'FakeMoldevar', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 900, reach = { 48, 24 }, cd = 4, point = 1100, hit = 'c_hit', mon = 'FakeMoldevar', sound = sound('skill1'),
                           gather = function() glow(20, -40, 30, LIGHT, .6) end, burst = bells(30) }
 -- Frenzy dance: he runs fast and every blow is a whirl of kicks (400 a blow) until the whirl is spent.
 kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 14, point = 1300, sound = sound('skill2'),
                           aura = parts.aura(LIGHT, .8), gather = bells(-10), burst = function() glow(0, -50, 60, JADE, .6) end }
 -- Ribbon whirl: a spinning kick wrapped in ribbons.
-kit.skill3 = moves.spin { value = 1200, reach = { 64, 32 }, cd = 11, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1200, reach = { 64, 32 }, cd = 5, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -30, 60, i * 120, i * 120 + 200, 14, RIBBON, .6) end end }
 -- Hundred-step dance: a flurry of kicks and a heel dropped from above.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
@@ -103,7 +103,7 @@ moves.form(kit, frenzy, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'n_hit', value = 400, reach = { 16, 48 } },
 })
 
-fighter 'Moldevar' { hp = 14000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Moldevar' { hp = 10700, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
 
 -- SageMoldevar: the dancer awake as the festival lion.
 local lion = parts.grown(look, 1.12, { top = 'c85a20', sleeve = 'c85a20', cuff = SUNSET, iris = 'fff4c0', bg = 'd8702a', mask = 'e8a030',
@@ -128,13 +128,13 @@ local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 460, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = kick(SUNSET), sound = sound('attack'),
                             strike = { fl = { 110, 90 }, ff = 10 } }
 -- Jade lantern: a lantern of green fire flung at the foe before him.
-kit2.skill1 = moves.cast { value = 1300, reach = { 96, 32 }, cd = 8, point = 1300, hit = 'c_hit', sound = sound('skill1'),
+kit2.skill1 = moves.cast { value = 1300, reach = { 96, 32 }, cd = 3, point = 1300, hit = 'c_hit', sound = sound('skill1'),
                            burst = function() P(O(60, -44, 8, 10), '5ae08a', 1.4, nil, { lit = 1.2 }); shine(60, -44, 26, LIGHT, .8) end }
 -- Lion guard: the lion dance; blows glance off him and his own land as pounces, until the last pounce ends it.
 kit2.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 12, cd = 14, point = 1400, sound = sound('skill2'),
                            aura = parts.aura(SUNSET), gather = function() glow(0, -50, 34, MANE, .6) end, burst = flame(0) }
 -- Mane whirl: the lion spins and its mane lashes all round.
-kit2.skill3 = moves.spin { value = 1300, reach = { 64, 32 }, cd = 11, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit2.skill3 = moves.spin { value = 1300, reach = { 64, 32 }, cd = 5, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                            smear = function(i) return function() smear(0, -30, 64, i * 120, i * 120 + 220, 16, MANE, .6) end end }
 -- Festival of fire: a dance of blows that ends in a burst of firecrackers.
 kit2.skill4 = moves.ultimate { value = 3000, reach = { 48, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'b_hit',
@@ -152,4 +152,4 @@ moves.form(kit2, guard, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'n_hit', value = 460, reach = { 16, 48 } },
 })
 
-fighter 'SageMoldevar' { hp = 15000, height = 68, speed = 224, look = lion, kit = kit2, entries = { 17, 18, 19 } }
+fighter 'SageMoldevar' { hp = 11500, height = 68, speed = 224, look = lion, kit = kit2, entries = { 17, 18, 19 } }

@@ -75,4 +75,4 @@ kit.skill5 = moves.cast { value = 3600, reach = { 288, 48 }, ultimate = true, cd
                           gather = function() glow(0, -70, 40, FLAME, .7) end,
                           burst = function() for x = 20, 100, 20 do spark(x, -60 + (x % 40), 8, FLAME, 4) end; glow(60, -30, 60, FLAME, .4) end }
 
-fighter 'MorlaskBaryon' { hp = 14000, height = 70, speed = 224, look = look, kit = kit }
+fighter 'MorlaskBaryon' { hp = 10700, height = 70, speed = 224, look = look, kit = kit }

@@ -71,19 +71,25 @@ end
 local kit = moves.standard { walkW2 = 20, death = 'Audio/Olimbre/death.ogg' }
 kit.attack = moves.combo { value = 360, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'l_hit' }, sound = 'Audio/Olimbre/swing.ogg',
                            smear = function(i) return function() smear(10, -50, 60, -30, 120, 18, '52ffd0', .7) end end }
-kit.skill1 = moves.cast { value = 1200, reach = { 192, 24 }, cd = 7, point = 1200, hit = 'n_hit', sound = 'Audio/Olimbre/bolt.ogg',
-                          gather = function() glow(10, -95, 22, MINT) end, burst = bolt }
-kit.skill2 = moves.cast { value = 1500, reach = { 96, 48 }, cd = 11, point = 1400, hit = 'f_hit', sound = 'Audio/Olimbre/ring.ogg',
+-- Star charm: the green star on her staff flares violet; for five seconds her spells strike 300 harder (her ring
+-- and her rising star wait for it).
+kit.skill1 = moves.buff { kind = 'dcBuff', code = 300, length = 5, value = 1200, cd = 8, point = 1200, sound = 'Audio/Olimbre/bolt.ogg',
+                          aura = parts.aura('c080ff', .9), gather = function() glow(10, -95, 22, MINT) end,
+                          burst = function() glow(10, -95, 30, 'c080ff', .8); twinkle(10, -95, 12) end }
+kit.skill2 = moves.cast { effect = 'Bagua', value = 1500, reach = { 96, 48 }, cd = 14, point = 1400, hit = 'f_hit', sound = 'Audio/Olimbre/ring.ogg',
                           gather = function() glow(0, -20, 40, MINT, .5) end,
                           burst = function() L(O(0, -2, 60, 14), '52ffd0', 2.4, .9); glow(0, -2, 60, MINT, .4) end }
-kit.skill3 = moves.launcher { value = 1300, reach = { 64, 32 }, cd = 12, point = 1300, hit = 'f_hit', sound = 'Audio/Olimbre/rise.ogg',
+kit.skill3 = moves.launcher { value = 1300, reach = { 64, 32 }, cd = 14, point = 1300, hit = 'f_hit', sound = 'Audio/Olimbre/rise.ogg',
                               smear = function() smear(10, -60, 70, 100, -20, 20, '52ffd0', 1) end }
 kit.skill4 = moves.ultimate { value = 2800, reach = { 160, 40 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
                               sound = 'Audio/Olimbre/ult.ogg', gather = function() glow(0, -100, 36, MINT, .8) end,
                               smear = function() return bolt end, finish = function() spark(70, -40, 24, '7affd8') end }
-kit.skill5 = moves.ultimate { value = 4000, reach = { 192, 48 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { events = { { 'setFont', 'kaihou' } }, value = 4000, reach = { 192, 48 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = 'Audio/Olimbre/ult2.ogg', gather = function() glow(0, -60, 60, 'c080ff', .6) end,
                               smear = function() return bolt end,
                               finish = function() glow(60, -40, 50, 'c080ff', .8); spark(60, -40, 28, 'e0b0ff') end }
 
-fighter 'Olimbre' { hp = 14000, height = 62, speed = 224, look = look, kit = kit }
+-- The falling stars carry her back: she glides slowly away down the lane while they strike.
+table.insert(kit.skill5.beats[2].events, 1, { 'setChargeB', '-96' })
+
+fighter 'Olimbre' { hp = 10200, height = 62, speed = 224, look = look, kit = kit }

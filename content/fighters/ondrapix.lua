@@ -111,4 +111,4 @@ kit.extra2.beats[#kit.extra2.beats].post = function()
   for k = 0, 3 do L(string.format('%d,0 %d,-10', -40 + k * 10, -44 + k * 12), CORAL, 2.6) end
 end
 
-fighter 'Ondrapix' { hp = 15000, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Ondrapix' { hp = 11500, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

@@ -29,7 +29,7 @@ end
 function base.trim(s) P('-10,-28,0 10,-28,0 10,-16,0 -10,-16,0', s.top, 1.2, function() L('-10,-16 10,-16', s.cuff, 1.2) end) end
 function base.hat(s)
   parts.locks(s, '-18,-14,0 20,-14,12 21,8,-10 15,-4,6 8,2,-10 3,-6,10 -6,0,0 -8,-4,8 -14,12,12 -19,2,0', nil, -7)
-  for _, b in ipairs { { -10, -24, -18, -38 }, { -2, -26, -2, -44 }, { 8, -24, 14, -40 } } do
+  for _, b in ipairs { { -8, -14, -18, -38 }, { -2, -16, -2, -44 }, { 6, -14, 14, -40 } } do
     L(string.format('%d,%d %d,%d', b[1], b[2], b[3], b[4]), CORAL, 3.2)
     local mx, my = (b[1] + b[3]) / 2, (b[2] + b[4]) / 2
     L(string.format('%g,%g %g,%g', mx, my, b[3] + 6, my - 6), CORAL, 2.4)
@@ -99,6 +99,14 @@ kit.skill4 = moves.ultimate { value = 3000, reach = { 48, 32 }, cd = 30, point =
 -- The great tide: the sea rises and breaks over the whole lane.
 kit.skill5 = moves.cast { value = 3800, reach = { 288, 48 }, ultimate = true, cd = 40, point = 4000, hit = 'ob_hit', sound = sound('ult2'),
                           gather = function() glow(0, -70, 50, FOAM, .7) end,
-                          burst = function() surge(10, 120)(); glow(60, -40, 70, SEA, .5) end }
+                          burst = function()
+                            glow(60, -30, 50, SEA, .5)
+                            -- One tall breaking wave, its crest curling over in foam.
+                            P('30,0,0 36,-22 52,-48 74,-58 92,-50,0 84,-46 76,-36 80,-22 96,0,0', SEA, 1.8, function()
+                              L('40,-18 56,-40 76,-52', FOAM, 1.6, .8)
+                            end)
+                            P('74,-58,0 92,-50,0 88,-42 82,-46 76,-46', FOAM, 1.2)
+                            for k = 0, 2 do F(O(88 + k * 6, -50 + k * 8, 3 - k * .6), FOAM, .8) end
+                          end }
 
-fighter 'Ondrapix2' { hp = 16000, height = 70, speed = 224, look = look, kit = kit }
+fighter 'Ondrapix2' { hp = 12200, height = 70, speed = 224, look = look, kit = kit }

@@ -56,19 +56,31 @@ local function palm() glow(40, -50, 30, 'ffd060', .8); spark(44, -50, 16, 'ffc23
 local kit = moves.standard { death = 'Audio/Orvendal/death.ogg' }
 kit.attack = moves.combo { value = 450, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, sound = 'Audio/Orvendal/punch.ogg',
                            smear = function(i) return function() smear(20, -50, 40, 40, 110, 14, 'ffd060', .6) end end }
-kit.skill1 = moves.dash { value = 1500, reach = { 96, 28 }, cd = 8, point = 1300, distance = 96, hit = 'c_hit',
+kit.skill1 = moves.dash { value = 1500, reach = { 96, 28 }, cd = 12, point = 1300, distance = 96, hit = 'c_hit',
                           sound = 'Audio/Orvendal/rush.ogg', trail = function() dust(-42, 0, 1.2) end, smear = palm }
-kit.skill2 = moves.launcher { value = 1700, reach = { 56, 32 }, cd = 10, point = 1500, hit = 'f_hit', sound = 'Audio/Orvendal/rise.ogg',
+kit.skill2 = moves.launcher { value = 1700, reach = { 56, 32 }, cd = 15, point = 1500, hit = 'f_hit', sound = 'Audio/Orvendal/rise.ogg',
                               smear = function() smear(10, -60, 60, 100, -20, 22, 'ffd060', 1) end }
-kit.skill3 = moves.cast { value = 1100, reach = { 72, 40 }, cd = 14, point = 1500, hit = 'b_hit', sound = 'Audio/Orvendal/quake.ogg',
+kit.skill3 = moves.cast { effect = 'kazi', value = 1100, reach = { 72, 40 }, cd = 21, point = 1500, hit = 'b_hit', sound = 'Audio/Orvendal/quake.ogg',
                           gather = function() glow(0, -70, 34, 'ffe890', .6) end,
                           burst = function() dust(-30, 0, 1.6); dust(40, 0, 1.4); L(O(0, 0, 70, 12), 'ffd060', 3, .8) end }
 kit.skill4 = moves.ultimate { value = 3000, reach = { 80, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'b_hit',
                               sound = 'Audio/Orvendal/ult.ogg', gather = function() glow(-2, -80, 40, 'ffd060', .8) end,
                               smear = function() return palm end, finish = function() spark(60, -40, 28) end }
-kit.skill5 = moves.ultimate { value = 4200, reach = { 112, 40 }, cd = 40, point = 4200, blows = 7, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { events = { { 'setFont', 'ka' } }, value = 4200, reach = { 112, 40 }, cd = 40, point = 4200, blows = 7, hit = 'o_hit', finisher = 'ob_hit',
                               sound = 'Audio/Orvendal/ult2.ogg', gather = function() glow(-2, -60, 60, 'fff0a0', .7) end,
-                              smear = function() return palm end,
+                              -- A hundred palms: a fan of golden fists hammers at several heights at once.
+                              smear = function(i)
+                                return function()
+                                  for k = 0, 2 do
+                                    local y = -72 + k * 20 + (i % 2) * 8
+                                    smear(30, y, 30, 60, 120, 5, 'ffd060', .5)
+                                    glow(62, y, 12, 'fff0a0', .8)
+                                  end
+                                end
+                              end,
                               finish = function() glow(50, -50, 60, 'ffd060', .9); spark(60, -50, 34) end }
 
-fighter 'Orvendal' { hp = 18000, height = 60, speed = 224, look = look, kit = kit }
+-- The quake is a prayer too: it fills his chakra (1500) as the ground rings.
+table.insert(kit.skill3.beats[2].events, { 'setCommand', 'setGainCKR' })
+
+fighter 'Orvendal' { hp = 12100, height = 60, speed = 224, look = look, kit = kit }

@@ -125,4 +125,4 @@ local function sound(what) return 'Audio/Oslevant/' .. what .. '.ogg' end
 -- The beast strikes from afar: its thorns reach the whole width it keeps to its foe.
 local kit = creature.kit { sound = sound, smear = blow, attack = { value = 480, reach = { 156, 48 } }, hits = { 'b_hit', 'c_hit', 'b_hit' } }
 
-fighter 'Oslevant' { family = 'Brovanel', hp = 16500, height = 52, speed = 320, look = look, kit = kit }
+fighter 'Oslevant' { family = 'Brovanel', hp = 12600, height = 52, speed = 320, look = look, kit = kit }

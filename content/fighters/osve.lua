@@ -90,4 +90,9 @@ kit.special1 = moves.cast { value = 600, reach = { 120, 24 }, bullet = 'OsveSRK'
 -- The flight's idle (18) and walk (19), on the spinning star.
 moves.flight(kit, flight, bigstar)
 
-fighter 'Osve' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+-- The falling leaf starts from nowhere: she melts out of sight as she crouches and shows again only as the
+-- blade comes up.
+kit.skill3.beats[1].events = { { 'setCommand', 'setInvisible' }, { 'setDelay', '25' } }
+table.insert(kit.skill3.beats[2].events, 1, { 'setCommand', 'reInvisible' })
+
+fighter 'Osve' { hp = 9900, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

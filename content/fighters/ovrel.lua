@@ -87,17 +87,24 @@ end
 
 local kit = moves.standard { death = 'Audio/Ovrel/death.ogg' }
 kit.attack = moves.combo { value = 400, reach = { 56, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = slash, sound = 'Audio/Ovrel/swing.ogg' }
-kit.skill1 = moves.dash { value = 1300, reach = { 128, 28 }, cd = 7, point = 1200, distance = 160, hit = 'c_hit',
-                          sound = 'Audio/Ovrel/lunge.ogg', trail = function() dust(-42, 0, 1) end, smear = slash(2) }
-kit.skill2 = moves.cast { value = 1200, reach = { 224, 24 }, cd = 9, point = 1300, hit = 'b_hit', sound = 'Audio/Ovrel/shot.ogg',
+-- Spyglass: the captain sights the whole lane; for six seconds foes hidden ahead show themselves, no blow
+-- staggers the captain and the skills hit 300 harder (the cutlass whirl waits for it).
+kit.skill1 = moves.buff { kind = 'hsBuff', code = 300, length = 6, value = 1300, cd = 10, point = 1200, sound = 'Audio/Ovrel/lunge.ogg',
+                          aura = parts.aura(CYAN, .9), gather = function() glow(18, -78, 14, CYAN, .8) end,
+                          burst = function() twinkle(30, -78, 10, 'ffffff'); glow(30, -78, 22, CYAN, .7) end }
+kit.skill2 = moves.cast { effect = 'Quelvast', value = 1200, reach = { 224, 24 }, cd = 13, point = 1300, hit = 'b_hit', sound = 'Audio/Ovrel/shot.ogg',
                           burst = function() spark(72, -62, 16, 'ffb52e', 7); glow(72, -62, 30, 'ff8030', .6) end }
-kit.skill3 = moves.spin { value = 900, reach = { 84, 32 }, cd = 13, point = 1500, turns = 4, hit = 'n_hit', sound = 'Audio/Ovrel/spin.ogg',
+kit.skill3 = moves.spin { last = { { 'setSkillEffect', 'velomirth' } }, value = 900, reach = { 84, 32 }, cd = 19, point = 1500, turns = 4, hit = 'n_hit', sound = 'Audio/Ovrel/spin.ogg',
                           smear = function(i) return function() smear(0, -40, 62, i * 90, i * 90 + 220, 16, CYAN, .5) end end }
 kit.skill4 = moves.ultimate { value = 2700, reach = { 112, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = 'Audio/Ovrel/ult.ogg', smear = slash, finish = function() spark(72, -40, 24) end }
-kit.skill5 = moves.ultimate { value = 3900, reach = { 160, 40 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { events = { { 'setSkillEffect', 'Quelvast2' }, { 'setFont', 'kurae' } }, value = 3900, reach = { 160, 40 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
                               sound = 'Audio/Ovrel/ult2.ogg', smear = slash,
                               gather = function() glow(-10, -90, 30, '80e0ff', .7); twinkle(-10, -90, 12) end,
                               finish = function() glow(70, -40, 50, 'ff8030', .8); spark(70, -40, 30) end }
 
-fighter 'Ovrel' { hp = 15000, height = 64, speed = 224, look = look, kit = kit }
+-- The cutlass whirl turns the captain about: the second cut lands behind, the third faces front again.
+table.insert(kit.skill3.beats[3].events, 1, { 'setFlipped', '' })
+table.insert(kit.skill3.beats[4].events, 1, { 'setFlipped', '' })
+
+fighter 'Ovrel' { hp = 10200, height = 64, speed = 224, look = look, kit = kit }

@@ -80,12 +80,12 @@ local function starburst(x, y, r)
 end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 330, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = tap, sound = sound('attack') }
+kit.attack = moves.combo { value = 400, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = tap, sound = sound('attack') }
 -- Lamp glint: a sharp glint flicked from the lantern's glass hunts the nearest foe.
-kit.skill1 = moves.cast { value = 1000, reach = { 200, 16 }, cd = 8, point = 1000, mon = 'WislenSRK2', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1180, reach = { 200, 16 }, cd = 3, point = 1000, mon = 'WislenSRK2', sound = sound('skill1'),
                           gather = starburst(10, -60, 6), burst = starburst(40, -40, 8) }
 -- Spilt oil: the lantern tipped over the lane; burning oil rains down ahead of her.
-kit.skill2 = moves.cast { value = 1300, reach = { 140, 32 }, cd = 12, point = 1300, mon = 'FireRain', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1530, reach = { 140, 32 }, cd = 4, point = 1300, mon = 'FireRain', sound = sound('skill2'),
                           gather = starburst(10, -60, 8),
                           burst = function()
                             for k = 0, 2 do
@@ -96,19 +96,24 @@ kit.skill2 = moves.cast { value = 1300, reach = { 140, 32 }, cd = 12, point = 13
                             end
                           end }
 -- Lantern swing: the lantern whirled on its pole in a bright ring that lifts whoever it meets.
-kit.skill3 = moves.cast { value = 1100, reach = { 96, 32 }, cd = 12, point = 1200, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1290, reach = { 96, 32 }, cd = 4, point = 1200, hit = 'f_hit', sound = sound('skill3'),
                           burst = function()
                             for k = 0, 2 do L(O(40, -40, 18 + k * 9, 10 + k * 6), LAMP, 3 - k * .7, .9 - k * .25) end
                             twinkle(62, -40, 10, 'ffffff')
                           end }
 -- Signal flashes: flash after flash of the lamp in the foe's eyes, the last one hurling it sky-high.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'f2_hit',
+kit.skill4 = moves.ultimate { value = 3300, reach = { 64, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'f2_hit',
                               sound = sound('ult'), smear = tap, gather = starburst(10, -60, 10),
                               finish = function()
                                 for _, q in ipairs { { 30, -60 }, { 50, -34 }, { 70, -56 } } do starburst(q[1], q[2], 8)() end
                               end }
 -- Warning beam: the lamp's red beam thrown far down the lane.
-kit.skill5 = moves.cast { value = 3300, reach = { 200, 16 }, ultimate = true, cd = 40, point = 3500, mon = 'Laser', sound = sound('ult2'),
-                          gather = starburst(10, -60, 12), burst = function() smear(20, -40, 70, -4, 4, 14, LAMP, .8) end }
+kit.skill5 = moves.cast { value = 3880, reach = { 200, 16 }, ultimate = true, cd = 40, point = 3500, mon = 'Laser', sound = sound('ult2'),
+                          gather = starburst(10, -60, 12), burst = function()
+                            -- The lamp flares and its beam leaves it down the lane.
+                            for k = 0, 4 do glow(48 + k * 14, -40, 14 - k, LAMP, .8) end
+                            F(O(76, -40, 30, 3), 'fff4f0', .9)
+                            spark(48, -40, 12, LAMP, 3)
+                          end }
 
-fighter 'Palquen' { hp = 12500, height = 60, speed = 232, look = look, kit = kit }
+fighter 'Palquen' { hp = 11000, height = 60, speed = 232, look = look, kit = kit }

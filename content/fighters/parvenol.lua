@@ -71,34 +71,34 @@ end
 local function sound(what) return 'Audio/Parvenol/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 420, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit' }, smear = jab, sound = sound('attack') }
+kit.attack = moves.combo { value = 370, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit' }, smear = jab, sound = sound('attack') }
 -- Harpoon lunge: a short rush, harpoon first.
-kit.skill1 = moves.dash { value = 1200, reach = { 48, 32 }, cd = 8, point = 1100, distance = 64, hit = 'c_hit', sound = sound('skill1'),
-                          trail = function() smear(-50, -30, 40, -10, 10, 10, ICE, .6) end, smear = jab(1) }
+kit.skill1 = moves.dash { value = 1090, reach = { 48, 32 }, cd = 13, point = 1100, distance = 64, hit = 'c_hit', sound = sound('skill1'),
+                          trail = function() smear(-50, 56, 86, -20, 20, 10, ICE, 1) end, smear = jab(1) }
 -- Breaking floe: he stamps and the ice under the foe bursts up in spikes.
-kit.skill2 = moves.cast { value = 1400, reach = { 48, 32 }, cd = 10, point = 1200, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1280, reach = { 48, 32 }, cd = 16, point = 1200, hit = 'f_hit', sound = sound('skill2'),
                           gather = function() dust(0, 0, 1, 'e8f4ff') end, burst = spikes(40) }
 -- Frost hide: for ten seconds the cold crusts him over; he walks through blows.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 22, point = 1500, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 36, point = 1500, sound = sound('skill3'),
                           aura = parts.aura(ICE, 1), gather = function() twinkle(0, -60, 12, ICE) end,
                           burst = function() glow(0, -50, 70, ICE, .6); spark(0, -60, 20, 'ffffff', 8) end }
 -- Whale's call: the ice splits and a great whale breaches under the foe.
-kit.skill4 = moves.cast { value = 2900, reach = { 48, 32 }, cd = 30, point = 3000, hit = 'ob_hit', ultimate = true, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2640, reach = { 48, 32 }, cd = 30, point = 3000, hit = 'ob_hit', ultimate = true, sound = sound('ult'),
                           gather = function() glow(0, -70, 36, ICE, .6) end,
                           burst = function()
                             P('10,0,0 20,-40 46,-60 72,-50 80,-30 70,-36 60,0,0', '3a5a7a', 3, function() F(O(52, -30, 12, 8), 'c8d8e8') F(O(60, -50, 2), INK) end)
                             spikes(44)()
                           end }
 -- Blizzard: a whirl of harpoon strokes in a storm of snow.
-kit.skill5 = moves.ultimate { value = 3600, reach = { 72, 16 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 3280, reach = { 72, 16 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = jab, gather = function() glow(0, -80, 40, ICE, .6) end,
                               finish = function() for k = 0, 6 do F(star(20 + k * 10, -70 + (k % 3) * 20, 3, 1.2, 6), 'ffffff', .9) end; glow(50, -40, 50, ICE, .6) end }
 
 -- Frost hide's idle (17), walk (18) and heavier shove of the harpoon (19).
 moves.form(kit, frost, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(ICE, .9),
-  attack = moves.combo { type = 'c_hit', value = 660, reach = { 32, 48 }, hits = { 'c_hit', 'c_hit' }, smear = jab, sound = sound('attack') },
-  record = { type = 'c_hit', value = 660, reach = { 32, 48 } },
+  attack = moves.combo { type = 'c_hit', value = 580, reach = { 32, 48 }, hits = { 'c_hit', 'c_hit' }, smear = jab, sound = sound('attack') },
+  record = { type = 'c_hit', value = 580, reach = { 32, 48 } },
 })
 
-fighter 'Parvenol' { hp = 15500, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Parvenol' { hp = 9900, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

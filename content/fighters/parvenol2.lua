@@ -73,13 +73,13 @@ local function sound(what) return 'Audio/Parvenol2/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 340, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = beat, sound = sound('attack') }
 -- Drum roll: both sticks whirl in a rattle of blows.
-kit.skill1 = moves.spin { value = 1100, reach = { 40, 32 }, cd = 9, point = 1100, turns = 4, hit = 'n_hit', sound = sound('skill1'),
+kit.skill1 = moves.spin { value = 1100, reach = { 40, 32 }, cd = 13, point = 1100, turns = 4, hit = 'n_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -40, 46, i * 90, i * 90 + 200, 12, BOOM, .7) end end }
 -- War stamp: he stamps, and the ground throws the foe up.
-kit.skill2 = moves.launcher { value = 1400, reach = { 40, 32 }, cd = 10, point = 1300, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1400, reach = { 40, 32 }, cd = 15, point = 1300, hit = 'f_hit', sound = sound('skill2'),
                               smear = boom(30, 8) }
 -- War rhythm: ten seconds of his drum's beat in his blood.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 22, point = 1500, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 33, point = 1500, sound = sound('skill3'),
                           aura = parts.aura(BOOM, 1), gather = boom(-14, 6), burst = function() glow(0, -50, 70, PAINT, .5); boom(0, 14)() end }
 -- Battle beat: a flurry of drumstick blows, and a double stroke to finish.
 kit.skill4 = moves.ultimate { value = 2900, reach = { 40, 24 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -96,4 +96,4 @@ moves.form(kit, rhythm, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'b_hit', value = 600, reach = { 32, 48 } },
 })
 
-fighter 'Parvenol2' { hp = 16000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Parvenol2' { hp = 10800, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

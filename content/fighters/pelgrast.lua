@@ -68,30 +68,31 @@ end
 local function sound(what) return 'Audio/Pelgrast/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = frost, sound = sound('attack') }
+-- The second blow of the bow's limb leaves a splash of blue rime on the foe.
+kit.attack = moves.combo { value = 520, reach = { 40, 24 }, hits = { 'n_hit', 'bl_hit', 'c_hit' }, smear = frost, sound = sound('attack') }
 -- Rimed string: for eight seconds every shot is an icicle that flies far.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(ICE, .8), gather = function() twinkle(0, -70, 10, ICE) end,
                           burst = function() glow(0, -60, 40, ICE, .6) end }
 -- Ice lance: one long shot that pins the foe in place.
-kit.skill2 = moves.cast { value = 1400, reach = { 160, 24 }, cd = 11, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1840, reach = { 160, 24 }, cd = 5, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                           gather = function() glow(10, -50, 20, ICE, .7) end, burst = icicle(76) }
 -- Blizzard turn: a spinning flurry of frozen shards close by.
-kit.skill3 = moves.spin { value = 850, reach = { 64, 24 }, cd = 11, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1120, reach = { 64, 24 }, cd = 5, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 56, i * 120, i * 120 + 200, 14, ICE, .6) end end }
 -- Ice floe: he rides a floe of ice on the wind for ten seconds.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 2800, sound = sound('ult'),
                           aura = parts.aura(ICE, 1.1), gather = function() glow(0, -10, 40, ICE, .6) end,
                           burst = function() floe(); spark(0, -80, 22, ICE, 8) end }
 -- Whiteout: a storm of close shots that ends in a burst of frost; the string thaws.
-kit.skill5 = moves.ultimate { value = 3500, reach = { 48, 24 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 4590, reach = { 48, 24 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = frost, last = { moves.RESUME },
                               gather = function() glow(0, -90, 40, ICE, .7) end,
                               finish = function() glow(60, -36, 60, 'ffffff', .8); spark(60, -36, 26, ICE, 9) end }
 -- The rimed string's normal attack (17): an icicle shot at a foe far off.
-kit.special1 = moves.cast { value = 650, reach = { 120, 24 }, hit = 'n_hit', sound = sound('attack'), burst = icicle(70) }
+kit.special1 = moves.cast { value = 850, reach = { 120, 24 }, hit = 'n_hit', sound = sound('attack'), burst = icicle(70) }
 
 -- The flight's idle (18) and walk (19), on the ice floe.
 moves.flight(kit, flight, floe)
 
-fighter 'Pelgrast' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Pelgrast' { hp = 13700, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -83,26 +83,33 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 
 local sound = sounds('Pelk')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swipe(FUR), sound = sound('attack') }
+kit.attack = moves.combo { value = 450, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swipe(FUR), sound = sound('attack') }
 -- Pounce: a low spring across the gap, staff first.
-kit.skill1 = moves.dash { value = 1200, reach = { 88, 32 }, distance = 104, cd = 8, point = 1100, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1320, reach = { 88, 32 }, distance = 104, cd = 5, point = 1100, hit = 'c_hit', sound = sound('skill1'),
                           windup = { lift = -6 }, trail = function() dust(-40, 0, 1) end, smear = claws(60, FUR) }
 -- Roaring palm: a roar rolls far along the lane and throws back all it meets.
-kit.skill2 = moves.cast { value = 1100, reach = { 240, 24 }, cd = 10, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1210, reach = { 240, 24 }, cd = 6, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = roarWave(FUR) }
 -- Tail sweep: the staff whirled low round him like a lashing tail.
-kit.skill3 = moves.spin { value = 1100, reach = { 72, 24 }, cd = 12, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1210, reach = { 72, 24 }, cd = 7, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -14, 72, i * 120, i * 120 + 210, 12, TIGER, .6) end end }
 -- Claw storm: he rakes the foe with the staff's ends like claws, and the last blow bowls it over.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 3070, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = swipe(TIGER), gather = function() glow(0, -70, 36, TIGER, .7) end,
                               finish = claws(60, TIGER) }
 -- Tiger's blood: a roar that shakes the whole lane, and he wakes as Pelk8Gates.
-kit.skill5 = moves.cast { value = 3200, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'o_hit', transform = true,
+kit.skill5 = moves.cast { value = 3510, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -50, 40, HEAT, .7) end,
-                          burst = function() roarWave(EMBERS)(); glow(0, -40, 60, HEAT, .5) end }
+                          burst = function()
+                            roarWave(EMBERS)(); glow(0, -40, 60, HEAT, .5)
+                            -- The tiger's blood wakes: tongues of fire rise round him.
+                            for k = -2, 2 do
+                              F(leaf(k * 10, 0, k * 14, -44 + math.abs(k) * 8, 10), HEAT, .7)
+                              F(leaf(k * 10, 0, k * 13, -30 + math.abs(k) * 6, 5), EMBERS, .8)
+                            end
+                          end }
 
-fighter 'Pelk' { hp = 14500, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Pelk' { hp = 12800, height = 64, speed = 224, look = look, kit = kit }
 
 -- Pelk8Gates: the tamer with the tiger's blood awake.
 local wild = parts.grown(look, 1.18, { hood = 'e0501a', stripe = EMBERS, eyes = 'ffffff', iris = EMBERS, skin = 'f09868', sleeve = 'f09868',
@@ -123,23 +130,23 @@ end
 
 sound = sounds('Pelk8Gates')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 460, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = swipe(EMBERS), sound = sound('attack') }
+kit2.attack = moves.combo { value = 520, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = swipe(EMBERS), sound = sound('attack') }
 -- Burning pounce: he springs across the gap in a streak of heat.
-kit2.skill1 = moves.dash { value = 1400, reach = { 96, 32 }, distance = 128, cd = 8, point = 1300, hit = 'c_hit', sound = sound('skill1'),
-                           trail = function() smear(-70, -30, 60, -10, 10, 16, HEAT, .7) end, smear = claws(60, EMBERS) }
+kit2.skill1 = moves.dash { value = 1530, reach = { 96, 32 }, distance = 128, cd = 5, point = 1300, hit = 'c_hit', sound = sound('skill1'),
+                           trail = function() smear(-70, 56, 86, -20, 20, 16, HEAT, 1) end, smear = claws(60, EMBERS) }
 -- Tiger's roar: a wave of heat that rolls the whole length of the lane.
-kit2.skill2 = moves.cast { value = 1400, reach = { 288, 24 }, cd = 9, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1530, reach = { 288, 24 }, cd = 5, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                            burst = function() roarWave(EMBERS)(); glow(60, -40, 40, HEAT, .5) end }
 -- Lashing tail: the burning staff whirled round him four times.
-kit2.skill3 = moves.spin { value = 1300, reach = { 72, 32 }, cd = 12, point = 1400, turns = 4, hit = 'n_hit', sound = sound('skill3'),
+kit2.skill3 = moves.spin { value = 1420, reach = { 72, 32 }, cd = 7, point = 1400, turns = 4, hit = 'n_hit', sound = sound('skill3'),
                            smear = function(i) return function() smear(0, -20, 72, i * 100, i * 100 + 220, 14, HEAT, .65) end end }
 -- Thousand claws: a storm of burning blows that ends in a rake of fire.
-kit2.skill4 = moves.ultimate { value = 3000, reach = { 48, 32 }, cd = 30, point = 3200, blows = 6, hit = 'o_hit', finisher = 'b_hit',
+kit2.skill4 = moves.ultimate { value = 3280, reach = { 48, 32 }, cd = 30, point = 3200, blows = 6, hit = 'o_hit', finisher = 'b_hit',
                                sound = sound('ult'), smear = swipe(HEAT), gather = function() glow(0, -80, 40, HEAT, .7) end,
                                finish = claws(60, EMBERS) }
 -- The evening tiger: his last roar calls a great tiger of fire out of the heat, and it mauls the foe before him.
-kit2.skill5 = moves.cast { value = 3600, reach = { 112, 40 }, ultimate = true, cd = 40, point = 4000, hit = 'ob_hit', mon = 'Tiger8Gates',
+kit2.skill5 = moves.cast { value = 3950, reach = { 112, 40 }, ultimate = true, cd = 40, point = 4000, hit = 'ob_hit', mon = 'Tiger8Gates',
                            sound = sound('ult2'), gather = function() glow(0, -70, 50, HEAT, .7) end,
                            burst = function() glow(60, -30, 60, HEAT, .6); claws(70, EMBERS)() end }
 
-fighter 'Pelk8Gates' { hp = 15500, height = 70, speed = 224, look = wild, kit = kit2 }
+fighter 'Pelk8Gates' { hp = 13600, height = 70, speed = 224, look = wild, kit = kit2 }

@@ -81,14 +81,14 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 local sound = sounds('Pellidor')
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 56, 24 }, hits = { 'n_hit', 'sl_hit', 'c_hit' }, smear = threads(THREAD), sound = sound('attack') }
+kit.attack = moves.combo { value = 320, reach = { 56, 24 }, hits = { 'n_hit', 'sl_hit', 'c_hit' }, smear = threads(THREAD), sound = sound('attack') }
 -- Curtain up: Wintrel tumbles out of the showman's coat; while it stands his threads may work it (skill 2).
 -- The state has no timer of its own (Wintrel's leaving ends it); the length is only what the record carries.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 12, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 15, cd = 26, point = 1200, sound = sound('skill1'),
                           before = { { 'setClone', '0' } }, gather = function() glow(24, -30, 30, CRIMSON, .5) end,
                           burst = appear('Wintrel', 40, .78, GOLD) }
 -- Strings taut: the showman jerks his bar; a thread lashes out and Wintrel throws its great blow.
-kit.skill2 = moves.cast { value = 700, reach = { 160, 24 }, cd = 8, point = 1300, hit = 'sl_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 620, reach = { 160, 24 }, cd = 18, point = 1300, hit = 'sl_hit', sound = sound('skill2'),
                           events = { { 'setMonAttack', '2' } },
                           burst = function()
                             L('20,-50 60,-90', THREAD, 1.2, .9)
@@ -96,7 +96,7 @@ kit.skill2 = moves.cast { value = 700, reach = { 160, 24 }, cd = 8, point = 1300
                             L('20,-50 120,-44', THREAD, 1.4, .9)
                           end }
 -- Snare line: a barbed thread shot far down the lane; Wintrel hooks the snared foe in.
-kit.skill3 = moves.cast { value = 1100, reach = { 256, 24 }, cd = 12, point = 1300, hit = 'l_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 980, reach = { 256, 24 }, cd = 26, point = 1300, hit = 'l_hit', sound = sound('skill3'),
                           events = { { 'setMonAttack', '1' } },
                           burst = function()
                             L('20,-46 150,-40', THREAD, 1.8, .9)
@@ -104,15 +104,15 @@ kit.skill3 = moves.cast { value = 1100, reach = { 256, 24 }, cd = 12, point = 13
                             P('58,-60,0 70,-44 58,-30 62,-44', GOLD, 1.2)
                           end }
 -- The knight's entrance: a trunk slams down and Grivolt bursts from it for 15 s.
-kit.skill4 = moves.cast { value = 2600, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2310, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 15, sound = sound('ult'),
                           gather = function() glow(30, -60, 40, GOLD, .6) end,
                           burst = function() appear('Grivolt', 46, .8, CRIMSON)(); spark(46, -10, 22, THREAD, 9) end }
 -- Grand finale: the lance-dancer Quorv whirls down from the rafters for 20 s.
-kit.skill5 = moves.cast { value = 3200, reach = { 128, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'ob_hit', clone = 20, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 2850, reach = { 128, 40 }, ultimate = true, cd = 40, point = 3600, hit = 'ob_hit', clone = 20, sound = sound('ult2'),
                           gather = function() glow(0, -80, 50, GOLD, .7) end,
                           burst = function() for k = 0, 4 do L((20 + k * 14) .. ',-120 ' .. (22 + k * 14) .. ',-20', THREAD, .8, .8) end; appear('Quorv', 50, .75, GOLD)() end }
 
-fighter 'Pellidor' { hp = 14500, height = 62, speed = 224, look = look, kit = kit }
+fighter 'Pellidor' { hp = 7900, height = 62, speed = 224, look = look, kit = kit }
 
 -- The puppets, in the showman's crimson and gold.
 local PWOOD, PDARK = 'e0b070', 'a06a3a'
@@ -137,13 +137,13 @@ local wsound = sounds('Wintrel')
 local wkit = puppetry.kit {
   sound = 'Wintrel', value = 380, reach = { 32, 16 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = threads(GOLD),
   -- The hook: the baton snags the foe and drags it before the showman.
-  skill1 = moves.dash { sound = wsound('skill1'), value = 900, reach = { 48, 16 }, cd = 10, point = 1000, distance = 48, hit = 'ts_hit',
+  skill1 = moves.dash { sound = wsound('skill1'), value = 800, reach = { 48, 16 }, cd = 10, point = 1000, distance = 48, hit = 'ts_hit',
                         smear = function() smear(24, -40, 50, -60, 80, 10, GOLD, .8) end },
   -- The great blow: a cartwheel that ends in a crack of the baton.
-  skill2 = moves.launcher { sound = wsound('skill2'), value = 1000, reach = { 48, 32 }, cd = 8, point = 1100, hit = 'f_hit',
+  skill2 = moves.launcher { sound = wsound('skill2'), value = 890, reach = { 48, 32 }, cd = 8, point = 1100, hit = 'f_hit',
                             smear = function() smear(20, -50, 50, 180, 320, 18, GOLD, .9) end },
 }
-fighter 'Wintrel' { hp = 14500, height = 62, speed = 224, family = 'Feldrim', look = wintrel, kit = wkit }
+fighter 'Wintrel' { hp = 7100, height = 62, speed = 224, family = 'Feldrim', look = wintrel, kit = wkit }
 
 -- Grivolt: the barrel-chested wooden knight with a bucket helm and a mallet.
 local grivolt = puppetry.look {
@@ -169,10 +169,10 @@ local gkit = puppetry.kit {
   sound = 'Grivolt', value = 420, reach = { 32, 24 }, hits = { 'n_hit', 'b_hit' },
   smear = function(i) return function() smear(24, -54, 60, -50, 90, 22, GOLD, .8) end end,
   -- Mallet leap: a hop across the gap and a blow that knocks the foe off its feet.
-  skill1 = moves.dash { sound = gsound('skill1'), value = 1200, reach = { 96, 32 }, cd = 9, point = 1300, distance = 80, hit = 'b_hit',
+  skill1 = moves.dash { sound = gsound('skill1'), value = 1070, reach = { 96, 32 }, cd = 9, point = 1300, distance = 80, hit = 'b_hit',
                         trail = function() dust(-30, 0, 1) end, smear = function() smear(30, -50, 60, -40, 100, 24, CRIMSON, .8) end },
 }
-fighter 'Grivolt' { hp = 14500, height = 58, speed = 224, family = 'Feldrim', look = grivolt, kit = gkit }
+fighter 'Grivolt' { hp = 7100, height = 58, speed = 224, family = 'Feldrim', look = grivolt, kit = gkit }
 
 -- Quorv: the tall thin dancer with a crown of gilt points and a long lance.
 local quorv = puppetry.look {
@@ -195,7 +195,7 @@ local qkit = puppetry.kit {
   sound = 'Quorv', value = 400, reach = { 48, 16 }, hits = { 'n_hit', 'l_hit', 'n_hit' },
   smear = function(i) return function() smear(30, -46, 70, -20, 40, 8, GOLD, .8) end end,
   -- Pirouette: a spinning sweep of the lance all round the dancer.
-  skill1 = moves.spin { sound = qsound('skill1'), value = 1100, reach = { 48, 16 }, cd = 8, point = 1200, turns = 3, hit = 'sl_hit',
+  skill1 = moves.spin { sound = qsound('skill1'), value = 980, reach = { 48, 16 }, cd = 8, point = 1200, turns = 3, hit = 'sl_hit',
                         smear = function(i) return function() smear(0, -40, 64, i * 120, i * 120 + 200, 14, GOLD, .6) end end },
 }
-fighter 'Quorv' { hp = 14500, height = 70, speed = 224, family = 'Feldrim', look = quorv, kit = qkit }
+fighter 'Quorv' { hp = 7100, height = 70, speed = 224, family = 'Feldrim', look = quorv, kit = qkit }

@@ -71,24 +71,24 @@ end
 local function sound(what) return 'Audio/Pelthira/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 360, reach = { 52, 32 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
+kit.attack = moves.combo { value = 520, reach = { 52, 32 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
 -- Fade on the wind: she turns half-seen for a few seconds.
-kit.skill1 = moves.buff { kind = 'stBuff', code = 0, length = 6, cd = 16, point = 1000, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'stBuff', code = 0, length = 6, cd = 9, point = 1000, sound = sound('skill1'),
                           aura = function() glow(0, -50, 50, GALE, .3) end, gather = function() twinkle(-20, -80, 10, GALE) end }
 -- Feather darts: a fan of steel feathers thrown along the lane.
-kit.skill2 = moves.cast { value = 1100, reach = { 136, 24 }, cd = 8, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1520, reach = { 136, 24 }, cd = 3, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = function()
                             for k = 0, 2 do parts.plume(36 + k * 18, -70 + k * 8, 52 + k * 18, -64 + k * 8, 'f4faff', 6) end
                           end }
 -- Crosswind: a blade of wind that cuts and throws.
-kit.skill3 = moves.cast { value = 1300, reach = { 136, 24 }, cd = 11, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1790, reach = { 136, 24 }, cd = 3, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                           gather = function() glow(10, -60, 20, GALE, .6) end, burst = gust(50) }
 -- Take wing: the flight stance.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 8, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(GALE), gather = function() glow(-20, -60, 40, GALE, .6) end,
                           burst = function() glow(0, -60, 80, 'ffffff', .6); gust(-60)() end }
 -- Swallow's dance: a whirl of cuts that ends in a dive.
-kit.skill5 = moves.ultimate { value = 3700, reach = { 56, 24 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 5110, reach = { 56, 24 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = cut, finish = function() gust(20)(); spark(70, -30, 22, GALE, 8) end }
 
 -- The stance: hovering (17) and gliding (18), both high in the air; the
@@ -105,4 +105,4 @@ kit.special2 = { look = soaring, data = { type = 'n_hit', value = 700, reach = {
                  beats = { { pose = glide, frames = 2, pre = aura }, { pose = hover, frames = 1, pre = function() aura(); cut(2)() end, events = { swish, strike } },
                            { pose = glide, frames = 2, pre = aura } } }
 
-fighter 'Pelthira' { hp = 13000, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18 } }
+fighter 'Pelthira' { hp = 11400, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18 } }

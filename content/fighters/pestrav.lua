@@ -68,22 +68,22 @@ end
 local function sound(what) return 'Audio/Pestrav/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 350, reach = { 48, 28 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = reap, sound = sound('attack') }
+kit.attack = moves.combo { value = 490, reach = { 48, 28 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = reap, sound = sound('attack') }
 -- Moth's veil: wrapped in dust, it fades from sight.
-kit.skill1 = moves.buff { kind = 'stBuff', code = 0, length = 7, cd = 17, point = 1000, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'stBuff', code = 0, length = 7, cd = 10, point = 1000, sound = sound('skill1'),
                           aura = dustfall(0), gather = function() glow(0, -60, 40, 'e0c0ff', .4) end }
 -- Dust cloud: a cloud of glittering scales that chokes and slows.
-kit.skill2 = moves.cast { value = 900, reach = { 136, 24 }, cd = 9, point = 1100, hit = 'sl_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1220, reach = { 136, 24 }, cd = 3, point = 1100, hit = 'sl_hit', sound = sound('skill2'),
                           burst = function() glow(60, -50, 40, 'e0c0ff', .6); dustfall(60)() end }
 -- Thrown sickle: one blade whirled down the lane and back.
-kit.skill3 = moves.cast { value = 1300, reach = { 136, 24 }, cd = 11, point = 1300, hit = 'c_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1750, reach = { 136, 24 }, cd = 3, point = 1300, hit = 'c_hit', sound = sound('skill3'),
                           burst = function() smear(50, -50, 20, 0, 330, 8, 'f4faff', .8); smear(74, -50, 14, 40, 360, 6, SPOT, .7) end }
 -- Night flight: the flight stance.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 9, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(SPOT), gather = function() glow(-20, -60, 40, 'e0c0ff', .6) end,
                           burst = function() glow(0, -60, 80, SPOT, .5); dustfall(0)() end }
 -- Reaping moon: two sickles crossed in a flurry, then a crescent cut.
-kit.skill5 = moves.ultimate { value = 3700, reach = { 56, 24 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 4980, reach = { 56, 24 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = reap,
                               finish = function() smear(30, -50, 60, -70, 110, 24, 'fff0a0', .9); dustfall(40)() end }
 
@@ -101,4 +101,12 @@ kit.special2 = { look = night, data = record,
                  beats = { { pose = drift, frames = 2, pre = glowing }, { pose = hover, frames = 1, pre = function() glowing(); reap(2)() end, events = { swish, strike } },
                            { pose = drift, frames = 2, pre = glowing } } }
 
-fighter 'Pestrav' { hp = 12500, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18 } }
+-- A thief to the end: each round of sickle cuts ends with a quick hand through the pockets of the fallen close
+-- by (a bounty, and from fallen foes some of their strength).
+do
+  local tail = kit.attack.beats[#kit.attack.beats]
+  tail.events = tail.events or {}
+  table.insert(tail.events, { 'setCommand', 'setTrade' })
+end
+
+fighter 'Pestrav' { hp = 16200, height = 62, speed = 224, look = look, kit = kit, entries = { 17, 18 } }

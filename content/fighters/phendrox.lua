@@ -74,16 +74,16 @@ local function sound(what) return 'Audio/Phendrox/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = chill, sound = sound('attack') }
 -- Ice breaker: the hammer swung up under the chin.
-kit.skill1 = moves.launcher { value = 1400, reach = { 60, 32 }, cd = 8, point = 1200, hit = 'f_hit', sound = sound('skill1'),
+kit.skill1 = moves.launcher { value = 1400, reach = { 60, 32 }, cd = 11, point = 1200, hit = 'f_hit', sound = sound('skill1'),
                               smear = function() smear(20, -50, 64, 180, 330, 24, FROST, .9) end }
 -- Frost ring: a ring of cold round the warden that slows the foe.
-kit.skill2 = moves.spin { value = 900, reach = { 60, 32 }, cd = 10, point = 1300, turns = 2, hit = 'sl_hit', sound = sound('skill2'),
+kit.skill2 = moves.spin { value = 900, reach = { 60, 32 }, cd = 14, point = 1300, turns = 2, hit = 'sl_hit', sound = sound('skill2'),
                           smear = function(i) return function() smear(0, -30, 64, i * 160, i * 160 + 220, 18, ICE, .6) end end }
 -- Glacier spikes: ice bursts from the ground in front.
-kit.skill3 = moves.cast { value = 1500, reach = { 64, 32 }, cd = 12, point = 1400, hit = 'b_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1500, reach = { 64, 32 }, cd = 17, point = 1400, hit = 'b_hit', sound = sound('skill3'),
                           gather = function() glow(20, -10, 20, FROST, .6) end, burst = shards(28) }
--- Winter's colossus: the slow heavy form.
-kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 12, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
+-- Winter's colossus: the slow heavy form, wrapped in a swirl of frost until it thaws.
+kit.skill4 = moves.buff { kind = 'tBuff', code = 17, length = 12, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(FROST, 1.2), gather = function() glow(0, -50, 40, FROST, .7) end,
                           burst = function() glow(0, -60, 90, ICE, .7); spark(0, -80, 26, ICE, 9) end }
 -- Hailstorm hammer: blows that freeze the foe, and a shattering finish.
@@ -101,4 +101,4 @@ moves.form(kit, colossus, { idle = 'special1', walk = 'special2', attack = 'spec
 -- The collapse ends in a heap of shards.
 kit.extra2.beats[#kit.extra2.beats].post = shards(-30)
 
-fighter 'Phendrox' { hp = 16500, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Phendrox' { hp = 11300, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

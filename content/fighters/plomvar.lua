@@ -78,39 +78,39 @@ local function moon(x, y, r)
 end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = sweep(SILVER), sound = sound('attack') }
+kit.attack = moves.combo { value = 280, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = sweep(SILVER), sound = sound('attack') }
 -- Shadow double: she opens her fans and WhitePlomvar steps out of her shadow for 14 seconds; while it dances with
 -- her, her robe shows its silver lining.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 14, cd = 15, point = 1400, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 14, cd = 33, point = 1400, sound = sound('skill1'),
                           before = { { 'setClone', '14' } }, aura = function() F(O(30, -2, 18, 5), '141230', .5) end,
                           gather = moon(0, -80, 6), burst = function() glow(34, -30, 40, MOON, .5); twinkle(34, -50, 10, MOON) end }
 -- Lantern round: the pair whirl together; the double's steps flare and her fan strokes weigh like iron (8 s).
-kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 8, cd = 12, point = 1400, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 8, cd = 26, point = 1400, sound = sound('skill2'),
                           aura = parts.aura(MOON, .8), gather = moon(0, -70, 5),
                           burst = function() for k = 0, 5 do local a = k * math.pi / 3; moon(math.cos(a) * 30, -40 + math.sin(a) * 24, 3)() end end }
 -- Mirror step: she spins past the foe while her double strikes from the other side.
-kit.skill3 = moves.spin { value = 1300, reach = { 64, 32 }, cd = 10, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1070, reach = { 64, 32 }, cd = 22, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = sweep(MOON), last = { { 'setMonAttack', '1' } } }
 -- Moon on the water: she throws both fans, and a wave of moonlight runs far down the lane.
-kit.skill4 = moves.cast { value = 2800, reach = { 288, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'f_hit', sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2310, reach = { 288, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'f_hit', sound = sound('ult'),
                           events = { { 'setMonAttack', '1' } }, gather = moon(0, -90, 8),
                           burst = function() smear(30, -20, 110, 0, 0, 14, MOON, .8); moon(90, -30, 7)() end }
 -- Eclipse: a flurry of fans that blots the foe out; the double fades with the last stroke.
-kit.skill5 = moves.ultimate { value = 3600, reach = { 56, 32 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 2960, reach = { 56, 32 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = sweep(MOON), events = { { 'setMonAttack', '1' } }, last = { moves.RESUME },
                               gather = function() glow(0, -60, 40, '141230', .7) end,
                               finish = function() P(O(50, -40, 14), '141230', 1); L(O(50, -40, 16), MOON, 2, .9) end }
 -- The lantern round's iron strokes (16).
-kit.extra2 = moves.combo { value = 520, reach = { 56, 28 }, hits = { 'c_hit', 'n_hit', 'b_hit' }, smear = sweep('ffffff'), sound = sound('attack') }
+kit.extra2 = moves.combo { value = 430, reach = { 56, 28 }, hits = { 'c_hit', 'n_hit', 'b_hit' }, smear = sweep('ffffff'), sound = sound('attack') }
 
 -- The moon dance's idle (17), walk (18) and attack (19).
 moves.form(kit, moonlit, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = function() glow(0, -30, 30, MOON, .25) end,
-  attack = moves.combo { value = 420, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = sweep(MOON), sound = sound('attack') },
-  record = { type = 'n_hit', value = 420, reach = { 48, 24 } },
+  attack = moves.combo { value = 310, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = sweep(MOON), sound = sound('attack') },
+  record = { type = 'n_hit', value = 310, reach = { 48, 24 } },
 })
 
-fighter 'Plomvar' { hp = 13500, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Plomvar' { hp = 7300, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
 
 -- WhitePlomvar: her moon-white double, barefoot, veiled from the crown to
 -- the hem, a round silver mirror in one hand and a white fan in the other.
@@ -149,20 +149,20 @@ local whiteGlow = parts.grown(white, 1.06, { cuff = 'ffffff', iris = '7ab0ff', t
 
 local function wsound(what) return 'Audio/WhitePlomvar/' .. what .. '.ogg' end
 local w = moves.standard { death = wsound('death') }
-w.attack = moves.combo { value = 340, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit' }, smear = sweep('ffffff'), sound = wsound('attack') }
+w.attack = moves.combo { value = 250, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit' }, smear = sweep('ffffff'), sound = wsound('attack') }
 -- Mirror flash, on Plomvar's word: the mirror catches the moon and blinds the foe in a flash of light.
-w.skill1 = moves.cast { value = 1100, reach = { 80, 32 }, cd = 6, point = 1000, hit = 'b_hit', sound = wsound('skill1'),
+w.skill1 = moves.cast { value = 910, reach = { 80, 32 }, cd = 14, point = 1000, hit = 'b_hit', sound = wsound('skill1'),
                         burst = function() glow(50, -44, 40, 'ffffff', .9); spark(50, -44, 20, MOON, 8) end }
 -- Full moon, on the lantern round: it glows and dances harder for eight seconds.
-w.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1000, sound = wsound('skill2'),
+w.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 26, point = 1000, sound = wsound('skill2'),
                         aura = parts.aura(MOON, 1), burst = moon(0, -70, 8) }
-w.skill3 = moves.spin { value = 1000, reach = { 56, 32 }, cd = 12, point = 1000, turns = 2, hit = 'n_hit', sound = wsound('skill3'), smear = sweep(MOON) }
-w.skill4 = moves.ultimate { value = 2000, reach = { 64, 32 }, cd = 30, point = 2000, blows = 2, hit = 'o_hit', sound = wsound('ult'), smear = sweep(MOON) }
-w.skill5 = moves.ultimate { value = 2400, reach = { 64, 32 }, cd = 40, point = 2400, blows = 3, hit = 'o_hit', sound = wsound('ult2'), smear = sweep(MOON) }
+w.skill3 = moves.spin { value = 820, reach = { 56, 32 }, cd = 26, point = 1000, turns = 2, hit = 'n_hit', sound = wsound('skill3'), smear = sweep(MOON) }
+w.skill4 = moves.ultimate { value = 1650, reach = { 64, 32 }, cd = 30, point = 2000, blows = 2, hit = 'o_hit', sound = wsound('ult'), smear = sweep(MOON) }
+w.skill5 = moves.ultimate { value = 1980, reach = { 64, 32 }, cd = 40, point = 2400, blows = 3, hit = 'o_hit', sound = wsound('ult2'), smear = sweep(MOON) }
 moves.form(w, whiteGlow, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(MOON, .7),
-  attack = moves.combo { value = 460, reach = { 48, 28 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = sweep('ffffff'), sound = wsound('attack') },
-  record = { type = 'n_hit', value = 460, reach = { 48, 28 } },
+  attack = moves.combo { value = 340, reach = { 48, 28 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = sweep('ffffff'), sound = wsound('attack') },
+  record = { type = 'n_hit', value = 340, reach = { 48, 28 } },
 })
 
-fighter 'WhitePlomvar' { hp = 13500, height = 66, speed = 224, family = 'Brovanel', look = white, kit = w, entries = { 17, 18, 19 } }
+fighter 'WhitePlomvar' { hp = 6100, height = 66, speed = 224, family = 'Brovanel', look = white, kit = w, entries = { 17, 18, 19 } }

@@ -44,6 +44,9 @@ function look.w2(s) P(O(0, -2, 6, 4.6), IRON, 2) end
 -- The heavy-hitting form.
 local swollen = parts.grown(look, 1.22, { skin = 'e8a050', top = 'e8a050', sleeve = 'e8a050', iris = 'fff0a0', cuff = BRONZE },
   function(s)
+    -- The halo's ring of light, so the fists read as one crown and not loose beads.
+    glow(0, -46, 24, BRONZE, .35)
+    L('-26,-36 -11,-45 0,-50 11,-45 26,-36', 'fff0a0', 1.4, .75)
     for k = -2, 2 do
       P(O(k * 11, -40 - (2 - math.abs(k)) * 5, 4.4), BRONZE, 1.2, function() F(O(k * 11, -41 - (2 - math.abs(k)) * 5, 2), 'fff4c0') end)
     end
@@ -61,13 +64,13 @@ local function sound(what) return 'Audio/Pramvold/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = blow, sound = sound('attack') }
 -- Rising palm: an upward strike that lifts the foe.
-kit.skill1 = moves.launcher { value = 1400, reach = { 40, 32 }, cd = 8, point = 1200, hit = 'f_hit', sound = sound('skill1'),
+kit.skill1 = moves.launcher { value = 1400, reach = { 40, 32 }, cd = 7, point = 1200, hit = 'f_hit', sound = sound('skill1'),
                               smear = function() smear(20, -50, 50, 180, 320, 22, BRONZE, .9) end }
 -- Flying knee: a leap across the gap, knee first.
-kit.skill2 = moves.dash { value = 1300, reach = { 128, 32 }, cd = 10, point = 1300, distance = 170, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1300, reach = { 128, 32 }, cd = 8, point = 1300, distance = 170, hit = 'c_hit', sound = sound('skill2'),
                           trail = function() dust(-40, 0, 1) end, smear = blow(1) }
 -- Thousand-fist prayer: the heavy-hitting form, until its storm of blows is spent.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 20, point = 1500, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 15, point = 1500, sound = sound('skill3'),
                           aura = parts.aura(BRONZE), gather = function() glow(0, -60, 30, BRONZE, .7) end,
                           burst = function() glow(0, -60, 70, BRONZE, .6); spark(0, -60, 28, 'fff0c0', 9) end }
 -- Hundred hands: a barrage of blows at arm's length.
@@ -87,4 +90,4 @@ moves.form(kit, swollen, { idle = 'special1', walk = 'special2', attack = 'speci
   record = { type = 'n_hit', value = 560, reach = { 40, 48 } },
 })
 
-fighter 'Pramvold' { hp = 15000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Pramvold' { hp = 12600, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

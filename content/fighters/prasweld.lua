@@ -23,8 +23,13 @@ local look = {
 -- The iron dumbbell slung across the back.
 function look.back(s)
   rod('-26,-40 14,-14', '4a4a5a', 3)
-  P(O(-28, -42, 7), '3a3a48', 1.6, function() F(O(-30, -44, 2.4), 'ffffff', .3) end)
-  P(O(16, -12, 7), '3a3a48', 1.6)
+  -- Each end a pair of iron plates across the bar, so it reads as a dumbbell and not a ladle.
+  for _, e in ipairs { { -28, -42 }, { 16, -12 } } do
+    T(e[1], e[2], 33, function()
+      P(B(-7, -4, 6, 14, 2), '3a3a48', 1.6, function() L('-4,-2 -4,8', '6a6a7a', .8) end)
+      P(B(-1, -5, 6, 16, 2), '3a3a48', 1.6, function() L('2,-3 2,9', '6a6a7a', .8) end)
+    end)
+  end
 end
 
 -- The striped leotard.
@@ -101,4 +106,4 @@ moves.form(kit, finale, { idle = 'special1', walk = 'special2', attack = 'specia
   record = { type = 'n_hit', value = 560, reach = { 40, 48 } },
 })
 
-fighter 'Prasweld' { hp = 16000, height = 64, speed = 208, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Prasweld' { hp = 12200, height = 64, speed = 208, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -69,19 +69,21 @@ local function reap(i)
 end
 
 local kit = moves.standard { death = 'Audio/Quendral/death.ogg' }
-kit.attack = moves.combo { value = 430, reach = { 64, 24 }, hits = { 'n_hit', 'n_hit', 'sl_hit' }, smear = reap, sound = 'Audio/Quendral/reap.ogg' }
+kit.attack = moves.combo { value = 430, reach = { 64, 24 }, hits = { 'n_hit', 'n_hit', 'sl_hit' }, smear = reap, sound = 'Audio/Quendral/reap.ogg',
+                           -- The scythe is in the far hand: raise it back, then reap it forward, so the blade leads the swing.
+                           windup = { fa = { -30, -60 }, w2 = -50 }, strike = { fa = { 80, 100 }, w2 = 125 } }
 kit.skill1 = moves.dash { value = 1400, reach = { 128, 28 }, cd = 8, point = 1300, distance = 144, hit = 'c_hit',
                           sound = 'Audio/Quendral/glide.ogg', trail = function() glow(-40, -30, 30, SOUL, .4) end, smear = reap(1) }
-kit.skill2 = moves.cast { value = 1300, reach = { 200, 24 }, cd = 10, point = 1400, hit = 'n_hit', sound = 'Audio/Quendral/soul.ogg',
+kit.skill2 = moves.cast { effect = 'DarkFlame', value = 1300, reach = { 200, 24 }, cd = 10, point = 1400, hit = 'n_hit', sound = 'Audio/Quendral/soul.ogg',
                           gather = function() glow(-20, -60, 24, SOUL) end,
                           burst = function() glow(70, -50, 26, SOUL, .9); twinkle(70, -50, 10, 'd8fff0') end }
-kit.skill3 = moves.spin { value = 950, reach = { 96, 32 }, cd = 13, point = 1500, turns = 3, hit = 'sl_hit', sound = 'Audio/Quendral/whirl.ogg',
+kit.skill3 = moves.spin { last = { { 'setSkillEffect', 'velomirth3' } }, value = 950, reach = { 96, 32 }, cd = 13, point = 1500, turns = 3, hit = 'sl_hit', sound = 'Audio/Quendral/whirl.ogg',
                           smear = function(i) return function() smear(0, -40, 70, i * 120, i * 120 + 220, 20, '48d8a8', .5) end end }
 kit.skill4 = moves.ultimate { value = 2900, reach = { 112, 36 }, cd = 30, point = 3100, blows = 3, hit = 'o_hit', finisher = 'b_hit',
-                              sound = 'Audio/Quendral/ult.ogg', smear = reap, gather = function() glow(0, -80, 40, SOUL, .7) end,
+                              sound = 'Audio/Quendral/ult.ogg', smear = reap, strike = { fa = { 80, 100 }, w2 = 125 }, gather = function() glow(0, -80, 40, SOUL, .7) end,
                               finish = function() spark(70, -40, 24, '80ffd0') end }
-kit.skill5 = moves.ultimate { value = 4100, reach = { 144, 40 }, cd = 40, point = 4100, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
-                              sound = 'Audio/Quendral/ult2.ogg', smear = reap, gather = function() glow(0, -60, 60, '60ffc0', .6) end,
+kit.skill5 = moves.ultimate { events = { { 'setFont', 'pelvor' } }, value = 4100, reach = { 144, 40 }, cd = 40, point = 4100, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+                              sound = 'Audio/Quendral/ult2.ogg', smear = reap, strike = { fa = { 80, 100 }, w2 = 125 }, gather = function() glow(0, -60, 60, '60ffc0', .6) end,
                               finish = function() glow(60, -40, 60, SOUL, .9); spark(60, -40, 32, 'a0ffe0') end }
 
-fighter 'Quendral' { hp = 15500, height = 66, speed = 224, look = look, kit = kit }
+fighter 'Quendral' { hp = 11900, height = 66, speed = 224, look = look, kit = kit }

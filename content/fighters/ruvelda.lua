@@ -62,26 +62,32 @@ end
 local function sound(what) return 'Audio/Ruvelda/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 390, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = wave, sound = sound('attack') }
+kit.attack = moves.combo { value = 400, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = wave, sound = sound('attack') }
 -- Kindled fan: for eight seconds each wave of the fan throws embers far down the lane.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 13, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(EMBER, .8), gather = function() glow(10, -70, 24, EMBER, .7) end,
                           burst = function() spark(10, -70, 20, EMBER, 8) end }
 -- Flame step: a dancing rush that ends in a cut of the fan's edge.
-kit.skill2 = moves.dash { value = 1300, reach = { 96, 16 }, cd = 9, point = 1200, distance = 110, hit = 'c_hit', sound = sound('skill2'),
-                          trail = function() smear(-60, -8, 50, -20, 20, 10, EMBER, .7) end, smear = wave(1) }
+kit.skill2 = moves.dash { value = 1340, reach = { 96, 16 }, cd = 3, point = 1200, distance = 110, hit = 'c_hit', sound = sound('skill2'),
+                          trail = function() smear(-60, 78, 86, -20, 20, 10, EMBER, 1) end, smear = wave(1) }
 -- Gust of cinders: one great sweep that blows a wall of fire at the foe.
-kit.skill3 = moves.cast { value = 1500, reach = { 96, 16 }, cd = 11, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1550, reach = { 96, 16 }, cd = 4, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                           gather = function() glow(0, -60, 24, EMBER, .6) end, burst = embers(70) }
 -- Whirling pyre: she spins like a flame and cuts all round.
-kit.skill4 = moves.spin { value = 1000, reach = { 48, 16 }, cd = 30, point = 3000, turns = 5, hit = 'o_hit', sound = sound('ult'),
+kit.skill4 = moves.spin { value = 1030, reach = { 48, 16 }, cd = 30, point = 3000, turns = 5, hit = 'o_hit', sound = sound('ult'),
                           smear = function(i) return function() smear(0, -40, 60, i * 72, i * 72 + 220, 18, EMBER, .7) end end }
 kit.skill4.beats[1].events = { { 'setOugis', '' } }
 -- Phoenix dance: a flurry of fan strikes, then a burst of wings of flame.
-kit.skill5 = moves.ultimate { value = 3600, reach = { 48, 16 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 3720, reach = { 48, 16 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = wave, gather = function() glow(0, -90, 40, EMBER, .7) end,
                               finish = function() glow(60, -50, 70, EMBER, .8); spark(60, -50, 26, 'ffe080', 9) end }
 -- The kindled fan's normal attack (17): a star of embers flung at a foe far off.
-kit.special1 = moves.cast { value = 650, reach = { 128, 24 }, bullet = 'RuveldaSRK', sound = sound('attack'), burst = embers(40) }
+kit.special1 = moves.cast { value = 670, reach = { 128, 24 }, bullet = 'RuveldaSRK', sound = sound('attack'), burst = embers(40) }
 
-fighter 'Ruvelda' { hp = 13500, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }
+-- The flame step: her shadow-cloak sweeps out behind her as she sets off, and the rush leaves ghosts of her.
+kit.skill2.beats[1].events = { { 'setCommand', 'addExtern' } }
+-- (an after-image copies the frame just drawn, so it leads its beat's events)
+table.insert(kit.skill2.beats[2].events, 1, { 'setShadow', '' })
+table.insert(kit.skill2.beats[3].events, 1, { 'setShadow', '' })
+
+fighter 'Ruvelda' { hp = 11900, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }

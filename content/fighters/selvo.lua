@@ -67,7 +67,7 @@ end
 
 local function thrust(i)
   return function()
-    if i % 2 == 1 then smear(30, -50, 70, -12, 12, 10, FOAM, .8) else smear(10, -40, 70, 60, 140, 14, FOAM, .55) end
+    if i % 2 == 1 then smear(44, 50, 100, -20, 20, 8, FOAM, 1) else smear(10, -40, 70, 60, 140, 14, FOAM, .55) end
   end
 end
 -- A wave of sea water rolling along the ground.
@@ -83,13 +83,13 @@ local function sound(what) return 'Audio/Selvo/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 60, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = thrust, sound = sound('attack') }
 -- Harpoon dart: a barbed dart from his belt flies hard down the lane (the projectile carries the blow).
-kit.skill1 = moves.cast { value = 1000, reach = { 96, 16 }, cd = 9, point = 1100, bullet = 'SpcKunai', sound = sound('skill1'),
-                          strike = { na = { 120, 110 }, w1 = 90 }, burst = function() T(50, -52, 90, function() rod('0,16 0,-10', 'c09868', 2.4); P('-4,-10,0 0,-24,0 4,-10,0', 'e8f0ff', 1) end); smear(30, -52, 30, -8, 8, 8, FOAM, .7) end }
+kit.skill1 = moves.cast { value = 1000, reach = { 96, 16 }, cd = 6, point = 1100, bullet = 'SpcKunai', sound = sound('skill1'),
+                          strike = { na = { 120, 110 }, w1 = 90 }, burst = function() T(50, -52, 90, function() rod('0,16 0,-10', 'c09868', 2.4); P('-4,-10,0 0,-24,0 4,-10,0', 'e8f0ff', 1) end); smear(34, 34, 86, -20, 20, 6, FOAM, 1) end }
 -- Rope haul: the rope snaps out and drags the foe in to his feet.
-kit.skill2 = moves.cast { value = 1200, reach = { 112, 32 }, cd = 11, point = 1300, hit = 'ab_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1200, reach = { 112, 32 }, cd = 8, point = 1300, hit = 'ab_hit', sound = sound('skill2'),
                           burst = function() L('10,-40 60,-34 104,-30', ROPE, 2.4); spark(104, -30, 12, FOAM, 4) end }
 -- Anchor whirl: the harpoon swung round on its rope, three times.
-kit.skill3 = moves.spin { value = 500, reach = { 96, 32 }, cd = 12, point = 1400, turns = 3, hit = 'c_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 500, reach = { 96, 32 }, cd = 9, point = 1400, turns = 3, hit = 'c_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -40, 64, i * 100, i * 100 + 220, 14, FOAM, .55) end end }
 -- Whaler's fury: thrust after thrust, and the last one lifts.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 80, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -100,4 +100,4 @@ kit.skill5 = moves.cast { value = 3600, reach = { 160, 40 }, ultimate = true, cd
                           gather = function() glow(0, -60, 46, SEA, .7) end,
                           burst = function() wave(50, 30)(); wave(110, 22)(); glow(80, -30, 50, FOAM, .5) end }
 
-fighter 'Selvo' { hp = 14000, height = 66, speed = 224, look = look, kit = kit }
+fighter 'Selvo' { hp = 10700, height = 66, speed = 224, look = look, kit = kit }

@@ -68,4 +68,4 @@ local kit = creature.kit {
   },
 }
 
-fighter 'Slug' { family = 'Brovanel', hp = 17000, height = 44, speed = 224, look = look, kit = kit }
+fighter 'Slug' { family = 'Brovanel', hp = 5000, height = 44, speed = 224, look = look, kit = kit }

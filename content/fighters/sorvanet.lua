@@ -95,15 +95,15 @@ local function sound(what) return 'Audio/Sorvanet/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 380, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = bite, sound = sound('attack') }
 -- Brood call: a centipede crawls out of the ground and works the lane for 20 seconds.
-kit.skill1 = moves.cast { value = 0, reach = { 48, 24 }, cd = 16, point = 1200, clone = 20, sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 0, reach = { 48, 24 }, cd = 31, point = 1200, clone = 20, sound = sound('skill1'),
                           gather = function() glow(0, -80, 26, VENOM, .6) end,
                           burst = function() dust(40, 0, 1.3); spark(40, -10, 16, VENOM, 6) end }
 -- Bared fangs: for eight seconds her normal attack is a strand of silk spat down the lane.
-kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 14, point = 1300, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 27, point = 1300, sound = sound('skill2'),
                           aura = parts.aura(VENOM, .8), gather = function() twinkle(14, -60, 10, VENOM) end,
                           burst = function() glow(10, -56, 40, VENOM, .6) end }
 -- Silk reel: a lash of thread that yanks the foe into the air.
-kit.skill3 = moves.launcher { value = 1500, reach = { 64, 32 }, cd = 10, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1500, reach = { 64, 32 }, cd = 19, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(20, -50, 60, 120, -20, 18, SILK, .9) end }
 -- Silk wings: she takes to the air for ten seconds and spiders drop from her.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 2800, sound = sound('ult'),
@@ -120,4 +120,4 @@ kit.special1 = moves.cast { value = 700, reach = { 128, 24 }, hit = 'n_hit', sou
 -- The flight's idle (18) and walk (19), high over the lane.
 moves.flight(kit, flight, parts.aura(SILK, .9), 34)
 
-fighter 'Sorvanet' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Sorvanet' { hp = 7600, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -66,7 +66,8 @@ function look.w2(s) P(O(0, 0, 4), s.glove, 1.2) end
 
 local function cut(i)
   return function()
-    if i % 2 == 1 then smear(24, -46, 84, -10, 10, 8, SILVER, .8) else smear(10, -44, 64, 60, 200, 10, THREAD, .55) end
+    -- The thrust: a long flat streak at the blade's height (a shallow arc of a wide circle).
+    if i % 2 == 1 then smear(44, 54, 100, -20, 20, 6, SILVER, 1) else smear(10, -44, 64, 60, 200, 10, THREAD, .55) end
   end
 end
 local function needles(x)
@@ -81,13 +82,13 @@ local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 410, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack'),
                            strike = { na = { 84, 96 }, w1 = 92 } }
 -- Pirouette: a turn on the heel with the blade held out.
-kit.skill1 = moves.spin { value = 1200, reach = { 48, 24 }, cd = 8, point = 1200, turns = 3, hit = 'n_hit', sound = sound('skill1'),
+kit.skill1 = moves.spin { value = 1200, reach = { 48, 24 }, cd = 6, point = 1200, turns = 3, hit = 'n_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -40, 56, i * 120, i * 120 + 160, 8, SILVER, .7) end end }
 -- Flèche: a running lunge that crosses the gap blade first.
-kit.skill2 = moves.dash { value = 1400, reach = { 100, 24 }, cd = 10, point = 1300, distance = 120, hit = 'c_hit', sound = sound('skill2'),
-                          trail = function() smear(-40, -40, 50, -10, 10, 6, THREAD, .5) end, smear = cut(1) }
+kit.skill2 = moves.dash { value = 1400, reach = { 100, 24 }, cd = 7, point = 1300, distance = 120, hit = 'c_hit', sound = sound('skill2'),
+                          trail = function() smear(-40, 60, 100, -20, 20, 5, THREAD, 1) end, smear = cut(1) }
 -- Stage pins: a fan of silver pins flicked at the foe.
-kit.skill3 = moves.cast { value = 1300, reach = { 108, 24 }, cd = 12, point = 1400, hit = 'l_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1300, reach = { 108, 24 }, cd = 9, point = 1400, hit = 'l_hit', sound = sound('skill3'),
                           strike = { na = { 90, 80 }, w1 = 100 }, burst = needles(96) }
 -- Curtain call: a storm of thrusts, then the bow and the last cut.
 kit.skill4 = moves.ultimate { value = 2900, reach = { 52, 32 }, cd = 30, point = 3000, blows = 6, hit = 'o_hit', finisher = 'b_hit',
@@ -100,4 +101,4 @@ kit.skill5 = capture.ultimate { value = 2600, reach = { 96, 16 }, cd = 40, point
 -- Working the strings (17): the blade raised like a conductor's baton.
 kit.special1 = capture.pose { hold = capture.threads(THREAD, SILVER, 104), settle = { fa = { 160, 170 }, w2 = 40 } }
 
-fighter 'Stelvorn' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'Stelvorn' { hp = 10900, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }

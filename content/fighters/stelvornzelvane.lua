@@ -71,7 +71,7 @@ local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 410, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = reap, sound = sound('attack') }
 -- Night lunge: she glides in and hooks the foe with the scythe.
 kit.skill1 = moves.dash { value = 1300, reach = { 44, 32 }, cd = 8, point = 1100, distance = 80, hit = 'c_hit', sound = sound('skill1'),
-                          trail = function() smear(-60, -30, 50, -10, 10, 12, VIOLET, .6) end, smear = reap(1) }
+                          trail = function() smear(-60, 56, 86, -20, 20, 12, VIOLET, 1) end, smear = reap(1) }
 -- Reaping circle: a full turn of the scythe around her.
 kit.skill2 = moves.spin { value = 1200, reach = { 48, 32 }, cd = 10, point = 1200, turns = 2, hit = 'f_hit', sound = sound('skill2'),
                           smear = function(i) return function() smear(0, -44, 60, i * 180, i * 180 + 240, 16, BLOOM, .7) end end }
@@ -94,4 +94,4 @@ moves.form(kit, dusk, { idle = 'special1', walk = 'special2', attack = 'special3
   record = { type = 'f_hit', value = 640, reach = { 32, 48 } },
 })
 
-fighter 'StelvornZelvane' { hp = 14500, height = 68, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'StelvornZelvane' { hp = 11100, height = 68, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -20,7 +20,7 @@ local look = {
   bracer = ROPE, hair = 'c8682a', iris = '40d0ff', mouth = 'grin', glare = .5, bw = 1.45, aw = 1.35, leg = .84, fist = 1.3,
   tall = .98, front2 = true,
   cap = 'c83a3a', anchor = IRON,
-  idle = { na = { -30, -70 }, w1 = 30, fa = { 40, 80 }, w2 = 10, lean = 6 },
+  idle = { na = { -30, -70 }, w1 = -25, fa = { 40, 80 }, w2 = 10, lean = 6 },
 }
 
 function look.outfit(s)
@@ -92,13 +92,13 @@ local sound = sounds('Strovane')
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = wave(FOAM), sound = sound('attack') }
 -- Undertow: the anchor hooked under the foe and heaved up.
-kit.skill1 = moves.launcher { value = 1300, reach = { 56, 32 }, cd = 8, point = 1200, hit = 'f_hit', sound = sound('skill1'),
+kit.skill1 = moves.launcher { value = 1300, reach = { 56, 32 }, cd = 13, point = 1200, hit = 'f_hit', sound = sound('skill1'),
                               smear = function() smear(20, -50, 60, 180, 320, 24, FOAM, .9) end }
 -- Anchor cast: the anchor flies far down the lane on its chain and is hauled back.
-kit.skill2 = moves.cast { value = 1200, reach = { 256, 24 }, cd = 10, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1200, reach = { 256, 24 }, cd = 16, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = thrown(110, IRON) }
 -- Chain sweep: the anchor swung round on its chain, three times.
-kit.skill3 = moves.spin { value = 1100, reach = { 72, 32 }, cd = 12, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 1100, reach = { 72, 32 }, cd = 20, point = 1300, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -30, 70, i * 120, i * 120 + 210, 14, '8a8a98', .6) end end }
 -- Keelhaul: four crushing swings, and the foe is dragged under.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 56, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -109,7 +109,7 @@ kit.skill5 = moves.cast { value = 3200, reach = { 288, 40 }, ultimate = true, cd
                           sound = sound('ult2'), gather = function() glow(0, -60, 44, FOAM, .7) end,
                           burst = function() tide(10, 110, DEEP)(); glow(0, -40, 60, FOAM, .5) end }
 
-fighter 'Strovane' { hp = 16000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Strovane' { hp = 10300, height = 64, speed = 224, look = look, kit = kit }
 
 -- SageStrovane: the tidecaller risen from the deep, a sea-king's silver
 -- circlet on his cap, the oilskin turned to dark scale, the anchor silvered
@@ -134,13 +134,13 @@ sound = sounds('SageStrovane')
 local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 460, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = wave(PEARL), sound = sound('attack') }
 -- Storm hook: the anchor's flukes catch the foe and fling it up.
-kit2.skill1 = moves.launcher { value = 1400, reach = { 56, 32 }, cd = 8, point = 1300, hit = 'f_hit', sound = sound('skill1'),
+kit2.skill1 = moves.launcher { value = 1400, reach = { 56, 32 }, cd = 13, point = 1300, hit = 'f_hit', sound = sound('skill1'),
                                smear = function() smear(20, -50, 64, 180, 330, 26, STORM, .9) end }
 -- Riptide: a racing current tears down the whole lane.
-kit2.skill2 = moves.cast { value = 1400, reach = { 288, 24 }, cd = 9, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1400, reach = { 288, 24 }, cd = 15, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                            burst = tide(20, 100, FOAM) }
 -- Whirlpool: the anchor swung in a ring of churning water.
-kit2.skill3 = moves.spin { value = 1300, reach = { 72, 32 }, cd = 12, point = 1400, turns = 4, hit = 'n_hit', sound = sound('skill3'),
+kit2.skill3 = moves.spin { value = 1300, reach = { 72, 32 }, cd = 20, point = 1400, turns = 4, hit = 'n_hit', sound = sound('skill3'),
                            smear = function(i) return function() smear(0, -30, 72, i * 100, i * 100 + 220, 16, DEEP, .6) end end }
 -- Leviathan's grip: five blows of the silver anchor, and a pillar of sea bursts under the foe.
 kit2.skill4 = moves.ultimate { value = 3000, reach = { 56, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'b_hit',
@@ -154,4 +154,4 @@ kit2.skill5 = moves.ultimate { value = 3800, reach = { 112, 40 }, cd = 40, point
                                  glow(80, -30, 60, DEEP, .6)
                                end }
 
-fighter 'SageStrovane' { hp = 16500, height = 70, speed = 224, look = sage, kit = kit2 }
+fighter 'SageStrovane' { hp = 10600, height = 70, speed = 224, look = sage, kit = kit2 }

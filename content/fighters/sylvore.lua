@@ -62,14 +62,14 @@ local sound = sounds('Sylvore')
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 420, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'b_hit' }, smear = blows(EMBER), sound = sound('attack') }
 -- Quench: the hammer hissed in the trough; for ten seconds every skill strikes harder.
-kit.skill1 = moves.buff { kind = 'sBuff', code = 300, length = 10, cd = 14, point = 1200, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'sBuff', code = 300, length = 10, cd = 19, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(EMBER), gather = function() glow(20, -40, 24, 'e0e8f0', .6) end,
                           burst = function() glow(0, -40, 50, EMBER, .6); spark(0, -40, 24, FLAME, 9) end }
 -- Anvil rush: a charge behind the hammer's flat.
-kit.skill2 = moves.dash { value = 1300, reach = { 64, 16 }, distance = 100, cd = 10, point = 1300, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1300, reach = { 64, 16 }, distance = 100, cd = 6, point = 1300, hit = 'c_hit', sound = sound('skill2'),
                           trail = function() dust(-40, 0, 1) end, smear = blows(EMBER)(1) }
 -- Upswing: the hammer brought up from the ground throws the foe high.
-kit.skill3 = moves.launcher { value = 1200, reach = { 48, 32 }, cd = 11, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1200, reach = { 48, 32 }, cd = 7, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(20, -50, 56, 180, 320, 24, EMBER, .9) end }
 -- Hammer and tongs: four ringing blows and a last that sends the foe flying.
 kit.skill4 = moves.ultimate { value = 3000, reach = { 56, 32 }, cd = 30, point = 3200, blows = 4, hit = 'o_hit', finisher = 'b_hit',
@@ -88,7 +88,7 @@ kit.skill5 = moves.cast { value = 3200, reach = { 288, 40 }, ultimate = true, cd
                             quake(EMBER)()
                           end }
 
-fighter 'Sylvore' { hp = 14000, height = 62, speed = 224, look = look, kit = kit }
+fighter 'Sylvore' { hp = 12300, height = 62, speed = 224, look = look, kit = kit }
 
 -- Sylvore2: the forge awake.
 local forged = parts.grown(look, 1.14, { top = '3a3440', hair = FLAME, iris = FLAME, cuff = FLAME, bracer = IRON, glove = IRON, bg = 'ff7a2a' },
@@ -109,14 +109,14 @@ sound = sounds('Sylvore2')
 local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 480, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = blows(FLAME), sound = sound('attack') }
 -- White heat: the hammer glows white; for ten seconds every skill strikes harder still.
-kit2.skill1 = moves.buff { kind = 'sBuff', code = 400, length = 10, cd = 14, point = 1400, sound = sound('skill1'),
+kit2.skill1 = moves.buff { kind = 'sBuff', code = 400, length = 10, cd = 19, point = 1400, sound = sound('skill1'),
                            aura = parts.aura(FLAME), gather = function() glow(0, -50, 30, 'ffffff', .6) end,
                            burst = function() glow(0, -40, 60, FLAME, .7); spark(0, -40, 28, 'ffffff', 10) end }
 -- Molten rush: a charge that leaves a trail of embers.
-kit2.skill2 = moves.dash { value = 1500, reach = { 64, 16 }, distance = 120, cd = 10, point = 1500, hit = 'c_hit', sound = sound('skill2'),
+kit2.skill2 = moves.dash { value = 1500, reach = { 64, 16 }, distance = 120, cd = 6, point = 1500, hit = 'c_hit', sound = sound('skill2'),
                            trail = function() for k = 0, 3 do F(O(-20 - k * 14, -4, 3), EMBER, .7) end end, smear = blows(FLAME)(1) }
 -- Skybreaker: the upswing throws the foe twice as high.
-kit2.skill3 = moves.launcher { value = 1400, reach = { 48, 32 }, cd = 11, point = 1500, hit = 'f2_hit', sound = sound('skill3'),
+kit2.skill3 = moves.launcher { value = 1400, reach = { 48, 32 }, cd = 7, point = 1500, hit = 'f2_hit', sound = sound('skill3'),
                                smear = function() smear(20, -56, 60, 180, 330, 26, FLAME, .95) end }
 -- Forge fury: six blows of white-hot iron.
 kit2.skill4 = moves.ultimate { value = 3500, reach = { 56, 32 }, cd = 30, point = 3600, blows = 6, hit = 'o_hit', finisher = 'b_hit',
@@ -127,4 +127,4 @@ kit2.skill5 = moves.cast { value = 3900, reach = { 288, 40 }, ultimate = true, c
                            sound = sound('ult2'), gather = function() glow(0, -80, 50, 'ffffff', .7) end,
                            burst = function() glow(80, -90, 30, FLAME, .8); quake(FLAME)() end }
 
-fighter 'Sylvore2' { hp = 15500, height = 68, speed = 224, look = forged, kit = kit2 }
+fighter 'Sylvore2' { hp = 13600, height = 68, speed = 224, look = forged, kit = kit2 }

@@ -81,15 +81,16 @@ local function tambridKit(name, o)
   local function sound(what) return 'Audio/' .. name .. '/' .. what .. '.ogg' end
   local k = moves.standard { death = sound('death') }
   k.attack = moves.combo { value = o.attack, reach = { 44, 24 }, hits = o.hits, smear = beat(o.flash), sound = sound('attack') }
-  -- War rhythm: he drums a quick beat on his back, and for eight seconds his skills strike harder.
-  k.skill1 = moves.buff { kind = 'sBuff', code = o.rhythm, length = 8, cd = 12, point = 1200, sound = sound('skill1'),
+  -- War rhythm: he drums a quick beat on his back, and for eight seconds his skills strike harder (a rhythm
+  -- buff: the beat itself is its sign, no aura hangs on him).
+  k.skill1 = moves.buff { kind = 'rsBuff', code = o.rhythm, length = 8, cd = 12, point = 1200, sound = sound('skill1'),
                           aura = parts.aura(o.flash, .8), gather = booms(-10, o.flash), burst = booms(0, o.flash) }
   -- Drum slam: both sticks on the ground; a boom throws the foe up.
   k.skill2 = moves.launcher { value = o.skill, reach = { 64, 32 }, cd = 10, point = 1300, hit = 'f_hit', sound = sound('skill2'),
                               smear = function() booms(40, o.flash)(); dust(40, 0, 1) end }
   -- Drumroll: a rush of blows with both sticks that knocks the foe flat.
   k.skill3 = moves.dash { value = o.skill + 100, reach = { 64, 32 }, distance = 64, cd = 11, point = 1300, hit = 'b_hit', sound = sound('skill3'),
-                          trail = function() smear(-60, -40, 50, -10, 10, 12, o.flash, .5) end, smear = beat(o.flash)(1) }
+                          trail = function() smear(-60, 46, 86, -20, 20, 12, o.flash, 1) end, smear = beat(o.flash)(1) }
   k.skill4 = moves.ultimate { value = o.ult, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = beat(o.flash), gather = booms(0, o.flash), finish = o.finish }
   k.skill5 = moves.ultimate { value = o.ult2, reach = { 72, 40 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
@@ -103,14 +104,21 @@ end
 local kit = tambridKit('Tambrid', { attack = 380, hits = { 'n_hit', 'n_hit', 'c_hit' }, flash = HIDE, rhythm = 300, skill = 1200,
                                     ult = 2800, ult2 = 3400, finish = booms(50, HIDE), lastEvents = { moves.TRANSFORM },
                                     gather2 = function() glow(0, -90, 40, CLOUD, .7) end })
-fighter 'Tambrid' { hp = 14000, height = 62, speed = 224, look = look, kit = kit }
+fighter 'Tambrid' { hp = 9600, height = 62, speed = 224, look = look, kit = kit }
 
 -- Tambrid2: the thunder-caller, taller, a crown of storm cloud about his
 -- head, the drum skin crackling with light, his jacket gone storm-blue.
 local storm = parts.grown(look, 1.1, { top = STORM, sleeve = '3a4a78', cuff = BOLT, iris = BOLT, pants = '2a3050', bg = '4a5a8a' },
   function(s)
-    for _, q in ipairs { { -14, -26, 9 }, { 0, -32, 11 }, { 14, -26, 9 } } do P(O(q[1], q[2], q[3], q[3] * .7), CLOUD, 1.6) end
-    L('-4,-30 2,-22 -2,-16', BOLT, 1.2)
+    -- A dark thundercloud wreathed low round the crown (a ring of puffs, not a tall cap), bolts dropping from it.
+    local dark = mix(CLOUD, STORM, .45)
+    for _, q in ipairs { { -21, -17, 7 }, { -13, -27, 8 }, { 2, -31, 9 }, { 16, -26, 8 }, { 23, -15, 6.5 } } do
+      P(O(q[1], q[2], q[3], q[3] * .72), dark, 1.6, function() F(O(q[1] - 1, q[2] - q[3] * .3, q[3] * .6, q[3] * .3), CLOUD, .8) end)
+    end
+    for _, b in ipairs { { -22, -12 }, { 23, -10 } } do
+      P(string.format('%g,%g,0 %g,%g,0 %g,%g,0 %g,%g,0 %g,%g,0', b[1], b[2], b[1] + 3, b[2] + 7, b[1] + 1, b[2] + 7, b[1] + 3, b[2] + 14, b[1] - 2, b[2] + 5), BOLT, .6)
+    end
+    glow(0, -28, 22, BOLT, .3)
   end,
   function(s) glow(-10, -30, 30, BOLT, .3) end)
 storm.back = function(s) drum('fff8c0', BOLT)(s); glow(-14, -30, 20, BOLT, .5) end
@@ -120,4 +128,4 @@ storm.w2 = stick(BOLT)
 local kit2 = tambridKit('Tambrid2', { attack = 440, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, flash = BOLT, rhythm = 400, skill = 1400,
                                       ult = 3100, ult2 = 3800, finish = bolt(50, BOLT),
                                       gather2 = function() glow(0, -90, 50, BOLT, .7) end })
-fighter 'Tambrid2' { hp = 15500, height = 66, speed = 224, look = storm, kit = kit2 }
+fighter 'Tambrid2' { hp = 11900, height = 66, speed = 224, look = storm, kit = kit2 }

@@ -82,33 +82,41 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 
 local sound = sounds('Tazmel')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 320, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = thorns(THORN), sound = sound('attack') }
+kit.attack = moves.combo { value = 260, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = thorns(THORN), sound = sound('attack') }
 -- Root twin: a copy of the warden springs from the ground ahead and strikes (it lasts 8 s).
-kit.skill1 = moves.cast { value = 900, reach = { 96, 32 }, cd = 12, point = 1200, hit = 'c_hit', clone = 8, sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 780, reach = { 96, 32 }, cd = 16, point = 1200, hit = 'c_hit', clone = 8, sound = sound('skill1'),
                           gather = function() dust(30, 0, 1) end, burst = burst(40, SAP) }
 -- Thorn furrow: a line of thorns runs far down the lane.
-kit.skill2 = moves.cast { value = 1100, reach = { 288, 24 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 960, reach = { 288, 24 }, cd = 13, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = thornrow(24, 96, THORN) }
 -- Staff lunge: a long rush, staff first.
-kit.skill3 = moves.dash { value = 1200, reach = { 72, 32 }, distance = 120, cd = 11, point = 1300, hit = 'c_hit', sound = sound('skill3'),
-                          trail = function() smear(-60, -40, 50, -10, 10, 12, SAP, .5) end, smear = thorns(SAP)(1) }
+kit.skill3 = moves.dash { value = 1040, reach = { 72, 32 }, distance = 120, cd = 15, point = 1300, hit = 'c_hit', sound = sound('skill3'),
+                          trail = function() smear(-60, 46, 86, -20, 20, 12, SAP, 1) end, smear = thorns(SAP)(1) }
 -- Barkskin: for ten seconds the warden's skin turns to bark; each blow is a staff lunge.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 10, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
                           aura = parts.aura(SAP), gather = function() glow(0, -60, 30, SAP, .6) end, burst = burst(0, SAP) }
 -- Waking of the grove: a storm of thorns far along the lane, and the warden wakes as SageTazmel.
-kit.skill5 = moves.cast { value = 3000, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
+kit.skill5 = moves.cast { value = 2610, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -60, 40, SUN, .7) end,
-                          burst = function() thornrow(20, 100, SAP)(); glow(0, -50, 70, SUN, .6) end }
+                          burst = function()
+                            thornrow(20, 100, SAP)(); glow(0, -50, 70, SUN, .6)
+                            -- The grove wakes in him: a whirl of leaves spirals up round his body.
+                            for k = 0, 6 do
+                              local a = k * 0.9
+                              local x, y = math.cos(a) * 24, -8 - k * 11
+                              F(leaf(x, y, x + 6 + math.sin(a) * 8, y - 12, 34), k % 2 == 0 and SAP or SUN, .85)
+                            end
+                          end }
 
 -- Barkskin's idle (17), walk (18), staff-lunge attack (19) and collapse (16).
 moves.form(kit, bark, { idle = 'special1', walk = 'special2', attack = 'special3', knockdown = 'extra2' }, {
   aura = parts.aura(SAP, .8),
-  attack = moves.dash { value = 960, reach = { 72, 32 }, distance = 48, hit = 'c_hit', sound = sound('attack'),
+  attack = moves.dash { value = 780, reach = { 72, 32 }, distance = 48, hit = 'c_hit', sound = sound('attack'),
                         smear = thorns(SAP)(1) },
-  record = { type = 'c_hit', value = 960, reach = { 72, 32 } },
+  record = { type = 'c_hit', value = 780, reach = { 72, 32 } },
 })
 
-fighter 'Tazmel' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Tazmel' { hp = 7300, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
 
 -- SageTazmel: the warden awake, taller, its wrap gold and leafy.
 local sage = parts.grown(look, 1.12, { top = LEAF, sleeve = '8a7a20', cuff = SUN, iris = SUN, bg = 'a89020' },
@@ -119,15 +127,15 @@ local sage = parts.grown(look, 1.12, { top = LEAF, sleeve = '8a7a20', cuff = SUN
 local sageSun = parts.grown(sage, 1.08, { top = 'fff0a0', cuff = 'ffffff' }, nil, function(s) glow(0, -40, 40, SUN, .5) end)
 sound = sounds('SageTazmel')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 420, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = thorns(LEAF), sound = sound('attack') }
+kit2.attack = moves.combo { value = 340, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = thorns(LEAF), sound = sound('attack') }
 -- Golden twin: a copy rises beside the sage and duels the nearest foe (10 s).
-kit2.skill1 = moves.cast { value = 1300, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'c_hit', clone = 10, sound = sound('skill1'),
+kit2.skill1 = moves.cast { value = 1130, reach = { 96, 32 }, cd = 16, point = 1400, hit = 'c_hit', clone = 10, sound = sound('skill1'),
                            gather = function() glow(30, -40, 30, SUN, .5) end, burst = burst(40, SUN) }
 -- Sun seed: a seed of light that bursts far along the lane.
-kit2.skill2 = moves.cast { value = 1400, reach = { 288, 24 }, cd = 9, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1220, reach = { 288, 24 }, cd = 13, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                            burst = function() P(O(70, -50, 9), SUN, 1.4, nil, { lit = 1.2 }); shine(70, -50, 30, SUN, .8) end }
 -- Leaf gale: a whirl of leaves thrown down the lane lifts whoever it meets.
-kit2.skill3 = moves.cast { value = 1300, reach = { 256, 40 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit2.skill3 = moves.cast { value = 1130, reach = { 256, 40 }, cd = 16, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                            burst = function()
                              for k = 1, 5 do parts.plume(20 + k * 14, -30 - k * 4, 32 + k * 14, -44 - k * 6, '8ad040', 10) end
                            end }
@@ -135,20 +143,28 @@ kit2.skill3 = moves.cast { value = 1300, reach = { 256, 40 }, cd = 12, point = 1
 kit2.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 10, ultimate = true, cd = 30, point = 3200, sound = sound('ult'),
                            aura = parts.aura(SUN), gather = function() glow(0, -60, 30, SUN, .6) end, burst = burst(0, SUN) }
 -- Crown of the grove: a rain of light all down the lane, and the sage wakes as ZelvaneTazmel.
-kit2.skill5 = moves.cast { value = 3400, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'o_hit', transform = true,
+kit2.skill5 = moves.cast { value = 2960, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'o_hit', transform = true,
                            sound = sound('ult2'), gather = function() glow(0, -70, 40, BLOOM, .7) end,
-                           burst = function() for x = 30, 100, 35 do glow(x, -30, 26, SUN, .7) end end }
+                           burst = function()
+                             -- Great blossoms burst open down the lane, each a flash of sun.
+                             for x = 30, 100, 35 do
+                               glow(x, -30, 26, SUN, .7)
+                               F(star(x, -30, 13, 5, 5), BLOOM, .85)
+                               F(star(x, -30, 7, 3, 5, .6), 'ffffff', .8)
+                               F(O(x, -30, 3), SUN)
+                             end
+                           end }
 -- The twin's own strike (17): a leap forward with the staff (the clone's skill 1).
-kit2.special1 = moves.dash { value = 1300, reach = { 96, 32 }, distance = 80, hit = 'c_hit', sound = sound('skill1'),
-                             trail = function() smear(-60, -40, 50, -10, 10, 12, SUN, .5) end, smear = thorns(SUN)(1) }
+kit2.special1 = moves.dash { value = 1130, reach = { 96, 32 }, distance = 80, hit = 'c_hit', sound = sound('skill1'),
+                             trail = function() smear(-60, 46, 86, -20, 20, 12, SUN, 1) end, smear = thorns(SUN)(1) }
 -- Sunskin's idle (16), walk (18), attack (19), and the fall when it fades (15).
 moves.form(kit2, sageSun, { knockdown = 'extra1', idle = 'extra2', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(SUN, .8),
-  attack = moves.combo { value = 420, reach = { 48, 32 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = thorns(SUN), sound = sound('attack') },
-  record = { type = 'n_hit', value = 420, reach = { 48, 32 } },
+  attack = moves.combo { value = 340, reach = { 48, 32 }, hits = { 'c_hit', 'n_hit', 'c_hit' }, smear = thorns(SUN), sound = sound('attack') },
+  record = { type = 'n_hit', value = 340, reach = { 48, 32 } },
 })
 
-fighter 'SageTazmel' { hp = 15000, height = 70, speed = 224, look = sage, kit = kit2, entries = { 15, 16, 17, 18, 19 } }
+fighter 'SageTazmel' { hp = 8200, height = 70, speed = 224, look = sage, kit = kit2, entries = { 15, 16, 17, 18, 19 } }
 
 -- ZelvaneTazmel: the last waking, a violet crown of horns and a beast's mane.
 local zelvane = parts.grown(sage, 1.1, { top = DUSK, sleeve = '4a2a7a', cuff = BLOOM, iris = BLOOM, hair = '1c1030', bg = '6a3aa8' },
@@ -159,28 +175,28 @@ local zelvane = parts.grown(sage, 1.1, { top = DUSK, sleeve = '4a2a7a', cuff = B
 local zelvaneBloom = parts.grown(zelvane, 1.06, { top = '8a4ad8', cuff = 'ffffff' }, nil, function(s) glow(0, -40, 44, BLOOM, .5) end)
 sound = sounds('ZelvaneTazmel')
 local kit3 = moves.standard { death = sound('death') }
-kit3.attack = moves.combo { value = 480, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = thorns(BLOOM), sound = sound('attack') }
+kit3.attack = moves.combo { value = 390, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = thorns(BLOOM), sound = sound('attack') }
 -- Call of the wild: the great thorn beast bounds out, stronger than any (9 s).
-kit3.skill1 = moves.cast { value = 1200, reach = { 288, 32 }, cd = 14, point = 1500, hit = 'b_hit', clone = 9, sound = sound('skill1'),
+kit3.skill1 = moves.cast { value = 1040, reach = { 288, 32 }, cd = 19, point = 1500, hit = 'b_hit', clone = 9, sound = sound('skill1'),
                            gather = function() glow(0, -40, 30, BLOOM, .5) end, burst = function() dust(40, 0, 1.4); glow(50, -40, 40, BLOOM, .6) end }
 -- Bramble lash: a whip of brambles cracked down the lane.
-kit3.skill2 = moves.cast { value = 1500, reach = { 288, 24 }, cd = 9, point = 1500, hit = 'b_hit', sound = sound('skill2'),
-                           burst = function() smear(30, -40, 70, -10, 10, 10, BLOOM, .8); thornrow(60, 100, DUSK)() end }
+kit3.skill2 = moves.cast { value = 1310, reach = { 288, 24 }, cd = 13, point = 1500, hit = 'b_hit', sound = sound('skill2'),
+                           burst = function() smear(50, 60, 100, -20, 20, 10, BLOOM, 1); thornrow(60, 100, DUSK)() end }
 -- Shared blood: the beast rises with the warden's own wounds and strength (10 s).
-kit3.skill3 = moves.cast { value = 1400, reach = { 224, 40 }, cd = 16, point = 1500, hit = 'f_hit', clone = 10, sound = sound('skill3'),
+kit3.skill3 = moves.cast { value = 1220, reach = { 224, 40 }, cd = 22, point = 1500, hit = 'f_hit', clone = 10, sound = sound('skill3'),
                            gather = function() glow(0, -50, 30, 'ff4060', .5) end, burst = burst(60, BLOOM) }
 -- Violet bloom: ten seconds wreathed in blossom; its blows cut through any guard.
 kit3.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 10, ultimate = true, cd = 30, point = 3400, sound = sound('ult'),
                            aura = parts.aura(BLOOM), gather = function() glow(0, -60, 30, BLOOM, .6) end, burst = burst(0, BLOOM) }
 -- Night garden: violet thorns tear up the whole lane ahead.
-kit3.skill5 = moves.cast { value = 4000, reach = { 288, 48 }, ultimate = true, cd = 40, point = 4200, hit = 'ob_hit',
+kit3.skill5 = moves.cast { value = 3480, reach = { 288, 48 }, ultimate = true, cd = 40, point = 4200, hit = 'ob_hit',
                            sound = sound('ult2'), gather = function() glow(0, -70, 50, BLOOM, .7) end,
                            burst = function() thornrow(20, 100, BLOOM)(); glow(60, -30, 60, DUSK, .5) end }
 -- Violet bloom's idle (16), walk (18) and attack (19).
 moves.form(kit3, zelvaneBloom, { idle = 'extra2', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(BLOOM, .8),
-  attack = moves.combo { value = 560, reach = { 48, 32 }, hits = { 'c_hit', 'b_hit', 'c_hit' }, smear = thorns(BLOOM), sound = sound('attack') },
-  record = { type = 'n_hit', value = 560, reach = { 48, 32 } },
+  attack = moves.combo { value = 460, reach = { 48, 32 }, hits = { 'c_hit', 'b_hit', 'c_hit' }, smear = thorns(BLOOM), sound = sound('attack') },
+  record = { type = 'n_hit', value = 460, reach = { 48, 32 } },
 })
 
-fighter 'ZelvaneTazmel' { hp = 16500, height = 72, speed = 224, look = zelvane, kit = kit3, entries = { 16, 18, 19 } }
+fighter 'ZelvaneTazmel' { hp = 9600, height = 72, speed = 224, look = zelvane, kit = kit3, entries = { 16, 18, 19 } }

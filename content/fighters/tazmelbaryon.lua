@@ -70,17 +70,17 @@ local function sound(what) return 'Audio/TazmelBaryon/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 400, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = punch(STEAM), sound = sound('attack') }
 -- Steam charge: a jet of steam hurls him along the lane, fist first.
-kit.skill1 = moves.dash { value = 1200, reach = { 88, 32 }, distance = 96, cd = 8, point = 1100, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1200, reach = { 88, 32 }, distance = 96, cd = 6, point = 1100, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() puff(-60, -40, 10)(); puff(-40, -20, 8)() end, smear = punch(HEAT)(1) }
 -- Rivet shot: a red-hot rivet fired from the gauntlet far down the lane.
-kit.skill2 = moves.cast { value = 1100, reach = { 240, 20 }, cd = 9, point = 1200, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1100, reach = { 240, 20 }, cd = 6, point = 1200, hit = 'c_hit', sound = sound('skill2'),
                           burst = function()
                             P(B(70, -46, 14, 6, 2), HEAT, 1, nil, { lit = 1.3 })
-                            smear(20, -43, 50, -6, 6, 6, STEAM, .7)
+                            smear(40, 43, 86, -20, 20, 6, STEAM, 1)
                             puff(20, -50, 6)()
                           end }
 -- Piston uppercut: the piston drives his fist up under the chin.
-kit.skill3 = moves.launcher { value = 1300, reach = { 48, 32 }, cd = 11, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1300, reach = { 48, 32 }, cd = 8, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(20, -50, 56, 180, 320, 24, HEAT, .9); puff(30, -80, 8)() end }
 -- Overpressure: a hammering of piston punches, the gauge in the red, and one that blows the foe off its feet.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
@@ -91,4 +91,4 @@ kit.skill5 = moves.cast { value = 3400, reach = { 288, 40 }, ultimate = true, cd
                           gather = function() glow(-18, -40, 40, HEAT, .7); puff(-30, -70, 8)() end,
                           burst = function() for x = 20, 110, 30 do puff(x, -30, 12, .8)() end; glow(40, -30, 60, HEAT, .5) end }
 
-fighter 'TazmelBaryon' { hp = 16000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'TazmelBaryon' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }

@@ -62,7 +62,7 @@ local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 300, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = cuts(WIND), sound = sound('attack') }
 -- Hook step: a dart forward, both knives crossed.
 kit.skill1 = moves.dash { value = 1000, reach = { 96, 32 }, distance = 110, cd = 8, point = 1100, hit = 'c_hit', sound = sound('skill1'),
-                          trail = function() smear(-60, -40, 50, -10, 10, 12, WIND, .5) end, smear = cuts(WIND)(1) }
+                          trail = function() smear(-60, 46, 86, -20, 20, 12, WIND, 1) end, smear = cuts(WIND)(1) }
 -- Thrown hook: a knife spun far down the lane on its cord.
 kit.skill2 = moves.cast { value = 1100, reach = { 288, 20 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = function() P(star(70, -50, 8, 3), 'f4faff', 1.2); L('20,-50 64,-50', REED, 1) end }
@@ -84,4 +84,4 @@ moves.form(kit, gale, { idle = 'special1', walk = 'special2', attack = 'special3
   record = { type = 'n_hit', value = 960, reach = { 64, 32 } },
 })
 
-fighter 'TazmelNew' { hp = 13000, height = 60, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'TazmelNew' { hp = 9900, height = 60, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

@@ -66,26 +66,34 @@ end
 local function sound(what) return 'Audio/Tedrovin/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 330, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, sound = sound('attack'),
+kit.attack = moves.combo { value = 390, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, sound = sound('attack'),
                            smear = function(i) return function() smear(20, -50, 60, -40, 110, 12, 'e8f0ff', .7) end end }
 -- Clay swallow: a bird thrown far down the lane, bursting on whoever it meets.
-kit.skill1 = moves.cast { value = 1100, reach = { 256, 28 }, cd = 9, point = 1200, hit = 'b_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1240, reach = { 256, 28 }, cd = 5, point = 1200, hit = 'b_hit', sound = sound('skill1'),
                           gather = function() bird(20, -70, 1.2) end,
-                          burst = function() bird(78, -60, 1.2); smear(30, -60, 50, -10, 10, 6, 'ffe0b0', .6) end }
+                          burst = function() bird(78, -60, 1.2); smear(50, 26, 86, -20, 20, 6, 'ffe0b0', 1) end }
 -- Clay mites: a bomb settles on every foe near, and bursts.
-kit.skill2 = moves.cast { value = 0, reach = { 288, 32 }, cd = 14, point = 1400, trap = 'PemsaBom', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 0, reach = { 288, 32 }, cd = 7, point = 1400, trap = 'PemsaBom', sound = sound('skill2'),
                           gather = function() for k = 0, 2 do bird(-20 + k * 20, -96 + k * 6, .7) end end,
                           burst = function() for k = 0, 3 do bird(30 + k * 18, -80 + (k % 2) * 14, .7) end end }
 -- Kiln mortar: a lump of clay lobbed high, bursting in a wide ring.
-kit.skill3 = moves.cast { value = 1400, reach = { 164, 32 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1580, reach = { 164, 32 }, cd = 6, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                           gather = function() F(O(10, -80, 8), CLAY) end, burst = boom(74, -30, 24) }
 -- Clay giant's fist: a huge clay hand slams down in front.
-kit.skill4 = moves.cast { value = 2500, reach = { 56, 32 }, cd = 30, point = 2800, hit = 'o_hit', ultimate = true, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2830, reach = { 56, 32 }, cd = 30, point = 2800, hit = 'o_hit', ultimate = true, sound = sound('ult'),
                           gather = function() glow(0, -90, 30, CLAY, .6) end,
                           burst = function() P(B(30, -70, 50, 60, 18), CLAY, 3); boom(55, -20, 26)() end }
 -- Masterpiece: the great clay dragon dives on the lane and bursts.
-kit.skill5 = moves.cast { value = 3600, reach = { 288, 64 }, cd = 40, point = 3800, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 4080, reach = { 288, 64 }, cd = 40, point = 3800, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
                           gather = function() bird(0, -110, 2.4) end,
                           burst = function() bird(56, -90, 2.4); boom(70, -30, 30)() end }
 
-fighter 'Tedrovin' { hp = 13000, height = 62, speed = 224, look = look, kit = kit }
+-- The masterpiece takes its maker with it: he bursts with the dragon, and is back whole three seconds later
+-- (a death that counts for no one).
+do
+  local tail = kit.skill5.beats[#kit.skill5.beats]
+  tail.events = tail.events or {}
+  table.insert(tail.events, { 'setCommand', 'setDead' })
+end
+
+fighter 'Tedrovin' { hp = 11400, height = 62, speed = 224, look = look, kit = kit }

@@ -66,22 +66,30 @@ end
 local function splash(x, c) return function() glow(x, -30, 34, c, .7); spark(x, -30, 16, 'ffffff', 7) end end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 390, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'b_hit' }, smear = swing, sound = sound('attack') }
+kit.attack = moves.combo { value = 440, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'b_hit' }, smear = swing, sound = sound('attack') }
 -- Frost flask: a flask of cold brew lobbed far down the lane.
-kit.skill1 = moves.cast { value = 1000, reach = { 200, 24 }, cd = 9, point = 1200, mon = 'WaterBom', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1090, reach = { 200, 24 }, cd = 6, point = 1200, mon = 'WaterBom', sound = sound('skill1'),
                           burst = function() P(O(36, -50, 4), 'e8f8ff', 1, function() F(O(36, -49, 2.6), '90d0ff') end) end }
 -- Acid splash: a flask smashed at close quarters; the acid slows who it touches.
-kit.skill2 = moves.cast { value = 1300, reach = { 72, 16 }, cd = 10, point = 1300, hit = 'sl_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1420, reach = { 72, 16 }, cd = 6, point = 1300, hit = 'sl_hit', sound = sound('skill2'),
                           burst = splash(50, ACID) }
 -- Fume burst: the still vents a scalding cloud that throws the foe up.
-kit.skill3 = moves.cast { value = 1200, reach = { 56, 32 }, cd = 12, point = 1300, hit = 'f_hit', mon = 'Steam', sound = sound('skill3'),
-                          gather = function() glow(-16, -50, 24, BREW, .5) end, burst = splash(30, 'e0e8f0') }
+kit.skill3 = moves.cast { value = 1310, reach = { 56, 32 }, cd = 8, point = 1300, hit = 'f_hit', mon = 'Steam', sound = sound('skill3'),
+                          gather = function() glow(-16, -50, 24, BREW, .5) end,
+                          -- A scalding cloud of steam billowing up before him (not a splash, so it reads apart from the acid).
+                          burst = function()
+                            glow(36, -30, 34, 'e0e8f0', .5)
+                            for _, q in ipairs { { 26, -10, 9 }, { 40, -14, 10 }, { 30, -28, 10 }, { 46, -32, 8 }, { 38, -46, 7 } } do
+                              F(O(q[1], q[2], q[3]), 'e8eef4', .75)
+                              F(O(q[1] - q[3] * .25, q[2] - q[3] * .3, q[3] * .5), 'ffffff', .7)
+                            end
+                          end }
 -- Overload: the still is pumped until it bursts over the foe at arm's length.
-kit.skill4 = moves.ultimate { value = 3000, reach = { 64, 32 }, cd = 30, point = 3200, blows = 3, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 3280, reach = { 64, 32 }, cd = 30, point = 3200, blows = 3, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = swing, gather = function() glow(-16, -50, 40, BREW, .7) end,
                               finish = function() glow(60, -40, 50, ACID, .8); spark(60, -40, 30, 'ffffff', 10) end }
 -- Rain of fire: a volley of burning flasks over the whole lane.
-kit.skill5 = moves.cast { value = 3700, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', mon = 'FireRain',
+kit.skill5 = moves.cast { value = 4040, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', mon = 'FireRain',
                           sound = sound('ult2'), gather = function() glow(0, -70, 50, 'ff8040', .7) end,
                           burst = function()
                             for k = 0, 3 do
@@ -91,4 +99,4 @@ kit.skill5 = moves.cast { value = 3700, reach = { 288, 40 }, ultimate = true, cd
                             end
                           end }
 
-fighter 'Tessomar' { hp = 14500, height = 62, speed = 216, look = look, kit = kit }
+fighter 'Tessomar' { hp = 12700, height = 62, speed = 216, look = look, kit = kit }

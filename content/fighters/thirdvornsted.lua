@@ -48,4 +48,4 @@ local kit = puppetry.kit {
   skill1 = moves.launcher { sound = sound('skill1'), value = 1200, reach = { 48, 16 }, cd = 9, point = 1200, hit = 'b_hit',
                             smear = function() smear(24, -50, 56, 180, 320, 22, TIDE, .9); glow(50, -10, 24, FOAM, .6) end },
 }
-fighter 'ThirdVornsted' { hp = 13500, height = 66, speed = 224, family = 'Feldrim', look = look, kit = kit }
+fighter 'ThirdVornsted' { hp = 10400, height = 66, speed = 224, family = 'Feldrim', look = look, kit = kit }

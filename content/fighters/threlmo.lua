@@ -81,16 +81,16 @@ local kit = moves.standard { death = sound('death') }
 -- Three quick cuts, the last a deep one that takes a heart.
 kit.attack = moves.combo { value = 360, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = carve, sound = sound('attack') }
 -- Heart thief: a lunge and a twist of the knife that tears a heart loose (he goes to the fallen for it, too).
-kit.skill1 = moves.dash { value = 1100, reach = { 64, 32 }, distance = 40, cd = 12, point = 1200, hit = 'bc_hit', sound = sound('skill1'),
-                          trail = function() smear(-50, -40, 40, -10, 10, 10, LOCKET, .5) end, smear = function() heart(46, -44, 7)() end }
+kit.skill1 = moves.dash { value = 1100, reach = { 64, 32 }, distance = 40, cd = 18, point = 1200, hit = 'bc_hit', sound = sound('skill1'),
+                          trail = function() smear(-50, 46, 86, -20, 20, 10, LOCKET, 1) end, smear = function() heart(46, -44, 7)() end }
 -- Puppet string: a hooked line flung far, which yanks the foe off its feet.
-kit.skill2 = moves.cast { value = 1300, reach = { 112, 32 }, cd = 10, point = 1300, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1300, reach = { 112, 32 }, cd = 15, point = 1300, hit = 'b_hit', sound = sound('skill2'),
                           burst = function()
                             L({ { 14, -44 }, { 60, -52 }, { 100, -40 } }, 'f0ece0', 1.2, .9)
                             P('96,-44,0 104,-40,0 98,-34,0', STEEL, .8)
                           end }
 -- Glass heart: for eight seconds the locket's glass closes over him and blows on him lose a quarter of their force.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 14, point = 1300, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 20, point = 1300, sound = sound('skill3'),
                           aura = function() glow(0, -30, 44, 'd0f0ff', .45) end, gather = heart(0, -70, 6, .6),
                           burst = function() L(O(0, -34, 30, 40), 'd0f0ff', 1.6, .8); heart(0, -36, 8, .7)() end }
 -- Masquerade: he spends a heart and one of his masks wakes beside him for 25 seconds.
@@ -102,7 +102,7 @@ kit.skill5 = moves.ultimate { value = 3600, reach = { 96, 48 }, cd = 40, point =
                               sound = sound('ult2'), smear = carve, gather = heart(0, -60, 10, .8),
                               finish = function() glow(40, -40, 60, LOCKET, .8); spark(40, -40, 26, 'ffd0e0') end }
 
-fighter 'Threlmo' { hp = 13500, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Threlmo' { hp = 9100, height = 64, speed = 224, look = look, kit = kit }
 
 -- The three masks: a painted face floating over a body of ribbons and an
 -- empty coat, each with a face of its own and a weapon that fits its way of
@@ -193,7 +193,7 @@ for name, m in pairs(MASKS) do
   else
     -- A whirl of both sickles as it rushes in.
     k.skill1 = moves.dash { value = 900, reach = { 96, 16 }, distance = 80, cd = 8, point = 900, hit = 'n_hit', sound = snd('skill1'),
-                            trail = function() smear(-50, -40, 40, -10, 10, 10, m.mark, .5) end, smear = cut(1) }
+                            trail = function() smear(-50, 46, 86, -20, 20, 10, m.mark, 1) end, smear = cut(1) }
   end
   k.skill2 = moves.launcher { value = 900, reach = { 56, 32 }, cd = 10, point = 900, hit = 'f_hit', sound = snd('skill2'), smear = cut(1) }
   k.skill3 = moves.spin { value = 900, reach = { 56, 32 }, cd = 12, point = 900, turns = 2, hit = 'n_hit', sound = snd('skill3'), smear = cut }

@@ -67,13 +67,13 @@ local sound = sounds('Tolm')
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 450, reach = { 52, 24 }, hits = { 'n_hit', 'c_hit' }, smear = blows(EMBER), sound = sound('attack') }
 -- Anvil rush: head down behind the hammer, straight through.
-kit.skill1 = moves.dash { value = 1200, reach = { 96, 16 }, cd = 9, point = 1200, distance = 112, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1200, reach = { 96, 16 }, cd = 13, point = 1200, distance = 112, hit = 'c_hit', sound = sound('skill1'),
                           trail = function() dust(-40, 0, 1.2) end, smear = blows(EMBER)(1) }
 -- Hammer whirl: three turns of the hammer round the apprentice.
-kit.skill2 = moves.spin { value = 500, reach = { 96, 32 }, cd = 11, point = 1300, turns = 3, hit = 'c_hit', sound = sound('skill2'),
+kit.skill2 = moves.spin { value = 500, reach = { 96, 32 }, cd = 16, point = 1300, turns = 3, hit = 'c_hit', sound = sound('skill2'),
                           smear = function(i) return function() smear(0, -34, 58, i * 110, i * 110 + 200, 16, EMBER, .55) end end }
 -- Upswing: the hammer comes up from the ground and throws the foe in the air.
-kit.skill3 = moves.launcher { value = 1400, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1400, reach = { 96, 32 }, cd = 17, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(10, -40, 70, 110, -30, 22, EMBER, .9); spark(40, -10, 14, HEAT, 6) end }
 -- Forge flurry: blow after blow as on the anvil, the last one flattening.
 kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
@@ -84,7 +84,7 @@ kit.skill5 = moves.cast { value = 3200, reach = { 144, 32 }, ultimate = true, cd
                           sound = sound('ult2'), gather = function() glow(0, -60, 44, HEAT, .8) end,
                           burst = function() glow(70, -30, 50, EMBER, .8); spark(40, -30, 24, HEAT, 8); spark(100, -20, 20, EMBER, 9) end }
 
-fighter 'Tolm' { hp = 13500, height = 58, speed = 224, look = look, kit = kit }
+fighter 'Tolm' { hp = 9200, height = 58, speed = 224, look = look, kit = kit }
 
 -- Tolm2: the forge-lord. Grown tall and heavy, skin seamed with glowing
 -- cracks, a horned iron helm over the goggles and a mantle of smoke; the
@@ -133,17 +133,17 @@ sound = sounds('Tolm2')
 local kit2 = moves.standard { death = sound('death') }
 kit2.attack = moves.combo { value = 480, reach = { 56, 28 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'b_hit' }, smear = molten, sound = sound('attack') }
 -- Molten charge: a longer rush that leaves a trail of embers.
-kit2.skill1 = moves.dash { value = 1400, reach = { 96, 16 }, cd = 9, point = 1400, distance = 128, hit = 'c_hit', sound = sound('skill1'),
-                           trail = function() smear(-60, -30, 50, -10, 10, 12, EMBER, .6); dust(-40, 0, 1.2, '5a4a48') end, smear = molten(1) }
+kit2.skill1 = moves.dash { value = 1400, reach = { 96, 16 }, cd = 13, point = 1400, distance = 128, hit = 'c_hit', sound = sound('skill1'),
+                           trail = function() smear(-60, 56, 86, -20, 20, 12, EMBER, 1); dust(-40, 0, 1.2, '5a4a48') end, smear = molten(1) }
 -- Slag pour: the hammer strikes the ground and a wave of molten slag rolls down the lane, knocking foes off their feet.
-kit2.skill2 = moves.cast { value = 1300, reach = { 112, 32 }, cd = 12, point = 1400, hit = 'b_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1300, reach = { 112, 32 }, cd = 17, point = 1400, hit = 'b_hit', sound = sound('skill2'),
                            strike = { lean = 30, na = { 60, 70 }, w1 = 150 },
                            burst = function()
                              P(flow('20,0,0 40,-10 70,-14 96,-8 112,0,0', 66, 0), 'ff9a30', 1.6, function() F(flow('40,-4 70,-9 96,-4 100,0,0 30,0,0', 66, 0), HEAT, .8) end)
                              glow(70, -6, 40, EMBER, .8); dust(30, 0, 1.4, '5a4a48')
                            end }
 -- Tempering: for ten seconds every skill hits 400 harder.
-kit2.skill3 = moves.buff { kind = 'sBuff', code = 400, length = 10, cd = 15, point = 1300, sound = sound('skill3'),
+kit2.skill3 = moves.buff { kind = 'sBuff', code = 400, length = 10, cd = 22, point = 1300, sound = sound('skill3'),
                            aura = parts.aura(EMBER), gather = function() glow(0, -50, 24, HEAT, .6) end,
                            burst = function() spark(0, -50, 22, HEAT, 8) end }
 -- Hammer of the mountain: four molten blows and a stunning crash.
@@ -157,4 +157,4 @@ kit2.skill5 = moves.cast { value = 3800, reach = { 160, 40 }, ultimate = true, c
                              for x = 30, 130, 33 do glow(x, -20, 26, EMBER, .8); P(poly(x - 8 .. ',0 ' .. x .. ',-30 ' .. x + 8 .. ',0'), 'ffb030', 1.2) end
                            end }
 
-fighter 'Tolm2' { hp = 15500, height = 68, speed = 224, look = lord, kit = kit2 }
+fighter 'Tolm2' { hp = 10500, height = 68, speed = 224, look = lord, kit = kit2 }

@@ -17,7 +17,7 @@ local look = {
   bg = '5a6a7a',
   skin = 'c98552', top = SLATE, sleeve = '4a5868', pants = '3a4450', boot = '2a3038', cuff = COPPER, glove = '3a4450',
   hair = '3a2818', iris = 'ffb020', mouth = 'flat', glare = .5, lid = .25, bw = 1.14, aw = 1.06, leg = .96, tall = 1.0,
-  idle = { na = { -30, -40 }, w1 = 30, fa = { 10, 80 }, w2 = 0, lean = 4 },
+  idle = { na = { -30, -40 }, w1 = -12, fa = { 10, 80 }, w2 = 0, lean = 4 },
 }
 
 function look.outfit(s)
@@ -78,40 +78,40 @@ local function stones(x)
 end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit' }, smear = pick, sound = sound('attack') }
+kit.attack = moves.combo { value = 280, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit' }, smear = pick, sound = sound('attack') }
 -- Call of the quarry: the shield strikes the ground and Bostrel climbs out to fight beside him for 14 seconds;
 -- while the giant stands he fights as its keeper.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 14, cd = 15, point = 1400, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 14, cd = 37, point = 1400, sound = sound('skill1'),
                           before = { { 'setClone', '14' } }, gather = stones(30),
                           burst = function() stones(40)(); glow(40, -30, 40, MOSS, .5) end }
 -- Rally: his lantern flares; the giant rears up in a frenzy and his own blows grow heavy (8 s).
-kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 8, cd = 12, point = 1400, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 18, length = 8, cd = 30, point = 1400, sound = sound('skill2'),
                           aura = parts.aura(LAMP, .8), gather = function() glow(0, -70, 20, LAMP, .8) end,
                           burst = function() glow(0, -50, 50, LAMP, .6); spark(0, -70, 20, 'ffffff', 7) end }
 -- Hammer and anvil: he drives the foe onto the giant, who smashes down with him.
-kit.skill3 = moves.dash { value = 1300, reach = { 64, 32 }, distance = 56, cd = 10, point = 1400, hit = 'b_hit', sound = sound('skill3'),
-                          trail = function() smear(-60, -40, 50, -10, 10, 12, LAMP, .5) end, smear = pick(1),
+kit.skill3 = moves.dash { value = 1010, reach = { 64, 32 }, distance = 56, cd = 25, point = 1400, hit = 'b_hit', sound = sound('skill3'),
+                          trail = function() smear(-60, 46, 86, -20, 20, 12, LAMP, 1) end, smear = pick(1),
                           last = { { 'setMonAttack', '1' } } }
 -- Landslide: he hurls the pick-lance, and a slide of rock thunders far down the lane after it.
-kit.skill4 = moves.cast { value = 2800, reach = { 288, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'b_hit', sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2180, reach = { 288, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'b_hit', sound = sound('ult'),
                           events = { { 'setMonAttack', '1' } }, gather = function() glow(0, -70, 30, LAMP, .6) end,
                           burst = function() for x = 40, 120, 26 do stones(x)() end end }
 -- Keystone: a crushing blow with all his weight, the giant's with it; the bond then lapses.
-kit.skill5 = moves.ultimate { value = 3600, reach = { 56, 32 }, cd = 40, point = 3800, blows = 3, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 2810, reach = { 56, 32 }, cd = 40, point = 3800, blows = 3, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = pick, events = { { 'setMonAttack', '1' } }, last = { moves.RESUME },
                               gather = function() glow(0, -60, 40, COPPER, .6) end,
                               finish = function() stones(50)(); glow(50, -20, 50, LAMP, .6) end }
 -- The rally's heavy blows (16).
-kit.extra2 = moves.combo { value = 520, reach = { 56, 28 }, hits = { 'c_hit', 'c_hit', 'b_hit' }, sound = sound('attack'),
+kit.extra2 = moves.combo { value = 410, reach = { 56, 28 }, hits = { 'c_hit', 'c_hit', 'b_hit' }, sound = sound('attack'),
                            smear = function(i) return function() pick(i)(); glow(50, -40, 24, LAMP, .5) end end }
 
 -- The keeper's idle (17), walk (18) and attack (19).
 moves.form(kit, keeper, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
-  attack = moves.combo { value = 420, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = pick, sound = sound('attack') },
-  record = { type = 'n_hit', value = 420, reach = { 48, 24 } },
+  attack = moves.combo { value = 290, reach = { 48, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = pick, sound = sound('attack') },
+  record = { type = 'n_hit', value = 290, reach = { 48, 24 } },
 })
 
-fighter 'Tolvey' { hp = 15000, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Tolvey' { hp = 6800, height = 64, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
 
 -- Bostrel: the stone giant of the quarry, a boulder of a body overgrown with
 -- moss, a crag for a head and two fists of rock. In its frenzy its cracks
@@ -119,7 +119,7 @@ fighter 'Tolvey' { hp = 15000, height = 64, speed = 224, look = look, kit = kit,
 local stone = {
   bg = '6a7a5a',
   skin = '9a9a88', top = '7a7a6a', sleeve = '8a8a78', pants = '5a5a4a', boot = '4a4a3a', cuff = MOSS, glove = '8a8a78',
-  hair = MOSS, iris = LAMP, mouth = 'flat', glare = .9, lid = .3, bw = 1.42, aw = 1.3, leg = .86, tall = 1.12, fist = 1.6,
+  hair = MOSS, iris = LAMP, mouth = 'flat', glare = .9, lid = .3, bw = 1.62, aw = 1.4, leg = .86, tall = 1.12, fist = 1.9,
   idle = { na = { -30, -10 }, w1 = 0, fa = { 20, 40 }, w2 = 0, lean = 10, head = -6 },
 }
 function stone.outfit(s)
@@ -132,7 +132,8 @@ end
 function stone.trim(s) F(leaf(-10, -26, 6, -20, 30), MOSS, .9) end
 function stone.shoulder(s) P(O(0, -2, 8, 6), '8a8a78', 2.4, function() F(leaf(-6, -6, 6, -8, 30), MOSS) end) end
 function stone.hat(s)
-  P('-18,10,0 -20,-8 -10,-20 6,-22 18,-14 20,4,0 10,-6 -4,-8 -12,2', '8a8a78', 3.6, function()
+  -- A crag, all hard corners, so it reads as rock and not a hood.
+  P('-19,10,0 -22,-6,0 -15,-18,0 -3,-25,0 9,-22,0 19,-13,0 22,4,0 13,-5,0 -3,-8,0 -12,2,0', '8a8a78', 3.6, function()
     F(leaf(-16, -10, 8, -22, 40), MOSS, .95)
     L('4,-16 8,-8', '4a4a3a', .8)
   end)
@@ -151,20 +152,20 @@ local function fist(i)
   end
 end
 local g = moves.standard { death = gsound('death') }
-g.attack = moves.combo { value = 360, reach = { 48, 28 }, hits = { 'n_hit', 'c_hit' }, smear = fist, sound = gsound('attack') }
+g.attack = moves.combo { value = 250, reach = { 48, 28 }, hits = { 'n_hit', 'c_hit' }, smear = fist, sound = gsound('attack') }
 -- Ground smash, on its keeper's word: both fists down, a ring of rock bursts up.
-g.skill1 = moves.launcher { value = 1200, reach = { 72, 32 }, cd = 6, point = 1000, hit = 'f_hit', sound = gsound('skill1'),
+g.skill1 = moves.launcher { value = 940, reach = { 72, 32 }, cd = 15, point = 1000, hit = 'f_hit', sound = gsound('skill1'),
                             smear = function() stones(40)(); glow(40, -10, 30, MOSS, .4) end }
 -- Frenzy, on the rally: its cracks glow and it pounds harder for eight seconds.
-g.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1000, sound = gsound('skill2'),
+g.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 30, point = 1000, sound = gsound('skill2'),
                         aura = parts.aura(LAMP, 1), burst = function() glow(0, -40, 50, LAMP, .6) end }
-g.skill3 = moves.dash { value = 1000, reach = { 64, 32 }, distance = 48, cd = 12, point = 1000, hit = 'b_hit', sound = gsound('skill3'), smear = fist(1) }
-g.skill4 = moves.ultimate { value = 2000, reach = { 64, 32 }, cd = 30, point = 2000, blows = 2, hit = 'o_hit', sound = gsound('ult'), smear = fist }
-g.skill5 = moves.ultimate { value = 2400, reach = { 64, 32 }, cd = 40, point = 2400, blows = 3, hit = 'o_hit', sound = gsound('ult2'), smear = fist }
+g.skill3 = moves.dash { value = 780, reach = { 64, 32 }, distance = 48, cd = 30, point = 1000, hit = 'b_hit', sound = gsound('skill3'), smear = fist(1) }
+g.skill4 = moves.ultimate { value = 1560, reach = { 64, 32 }, cd = 30, point = 2000, blows = 2, hit = 'o_hit', sound = gsound('ult'), smear = fist }
+g.skill5 = moves.ultimate { value = 1870, reach = { 64, 32 }, cd = 40, point = 2400, blows = 3, hit = 'o_hit', sound = gsound('ult2'), smear = fist }
 moves.form(g, frenzy, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(LAMP, .7),
-  attack = moves.combo { value = 480, reach = { 52, 28 }, hits = { 'c_hit', 'c_hit', 'b_hit' }, smear = fist, sound = gsound('attack') },
-  record = { type = 'n_hit', value = 480, reach = { 52, 28 } },
+  attack = moves.combo { value = 340, reach = { 52, 28 }, hits = { 'c_hit', 'c_hit', 'b_hit' }, smear = fist, sound = gsound('attack') },
+  record = { type = 'n_hit', value = 340, reach = { 52, 28 } },
 })
 
-fighter 'Bostrel' { hp = 15000, height = 72, speed = 224, family = 'Brovanel', look = stone, kit = g, entries = { 17, 18, 19 } }
+fighter 'Bostrel' { hp = 5500, height = 72, speed = 224, family = 'Brovanel', look = stone, kit = g, entries = { 17, 18, 19 } }

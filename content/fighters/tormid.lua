@@ -77,26 +77,26 @@ end
 local function sound(what) return 'Audio/Tormid/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 360, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit' }, smear = arc, sound = sound('attack') }
+kit.attack = moves.combo { value = 280, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit' }, smear = arc, sound = sound('attack') }
 -- Lantern sweep: the staff spun twice round the hood, close in.
-kit.skill1 = moves.spin { value = 1000, reach = { 44, 32 }, cd = 8, point = 1100, turns = 2, hit = 'b_hit', sound = sound('skill1'),
+kit.skill1 = moves.spin { value = 850, reach = { 44, 32 }, cd = 16, point = 1100, turns = 2, hit = 'b_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -44, 56, i * 150, i * 150 + 200, 14, FLAME, .6) end end }
 -- Crystal shell: the armoured form, cast from anywhere.
-kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 22, point = 1500, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 44, point = 1500, sound = sound('skill2'),
                           aura = parts.aura(CRYSTAL), gather = function() twinkle(0, -100, 10, CRYSTAL) end,
                           burst = function() glow(0, -60, 70, CRYSTAL, .7) end }
 -- Wisp lance: a bolt of blue fire along the lane.
-kit.skill3 = moves.cast { value = 1200, reach = { 224, 28 }, cd = 10, point = 1300, hit = 'b_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1020, reach = { 224, 28 }, cd = 20, point = 1300, hit = 'b_hit', sound = sound('skill3'),
                           gather = function() glow(10, -70, 20, FLAME, .7) end,
-                          burst = function() smear(40, -62, 50, -6, 6, 14, FLAME, .8); glow(84, -62, 22, FLAME, .7) end }
+                          burst = function() smear(56, 38, 100, -20, 20, 12, FLAME, 1); glow(84, -62, 22, FLAME, .7) end }
 -- Starfall: the cut-in, then white fire poured down the lane.
-kit.skill4 = moves.cast { value = 2600, reach = { 256, 40 }, cd = 30, point = 3000, hit = 'o_hit', ultimate = true, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 2220, reach = { 256, 40 }, cd = 30, point = 3000, hit = 'o_hit', ultimate = true, sound = sound('ult'),
                           gather = function() glow(0, -100, 40, CRYSTAL, .8); twinkle(0, -100, 14) end,
                           burst = function()
                             for k = 1, 4 do glow(20 + k * 18, -30 - (k % 2) * 26, 18, FLAME, .8); twinkle(20 + k * 18, -30, 8) end
                           end }
 -- Lantern's judgement: a pillar of light over every foe within reach.
-kit.skill5 = moves.cast { value = 3600, reach = { 288, 64 }, cd = 40, point = 4000, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 3070, reach = { 288, 64 }, cd = 40, point = 4000, hit = 'ob_hit', ultimate = true, sound = sound('ult2'),
                           gather = function() glow(0, -110, 60, 'fff0c0', .7) end,
                           burst = function()
                             F(B(50, -160, 40, 170, 16), 'e8f8ff', .55); glow(70, -80, 50, FLAME, .7); spark(70, -20, 22, CRYSTAL, 9)
@@ -105,8 +105,8 @@ kit.skill5 = moves.cast { value = 3600, reach = { 288, 64 }, cd = 40, point = 40
 -- The armoured form's idle (17), walk (18) and normal attack (19).
 moves.form(kit, armoured, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = parts.aura(CRYSTAL),
-  attack = moves.combo { value = 520, reach = { 48, 32 }, hits = { 'n_hit', 'c_hit' }, smear = arc, sound = sound('attack') },
-  record = { type = 'n_hit', value = 520, reach = { 48, 32 } },
+  attack = moves.combo { value = 410, reach = { 48, 32 }, hits = { 'n_hit', 'c_hit' }, smear = arc, sound = sound('attack') },
+  record = { type = 'n_hit', value = 410, reach = { 48, 32 } },
 })
 
-fighter 'Tormid' { hp = 14000, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Tormid' { hp = 7400, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

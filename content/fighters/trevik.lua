@@ -108,19 +108,23 @@ kit.skill4 = moves.ultimate { value = 2800, reach = { 72, 32 }, cd = 30, point =
 -- Starfall: the sky opens down the lane, and the star-gazer rises as TrevikET.
 kit.skill5 = moves.cast { value = 3200, reach = { 160, 32 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -70, 44, STARLIGHT, .8) end,
-                          burst = function() comet(50, -70, 40, COMET)(); comet(100, -40, 50, STARLIGHT)(); comet(140, -60, 30, COMET)() end }
+                          -- The comets fall within the frame (the far one used to lie wholly past its edge).
+                          burst = function() comet(44, -74, 36, COMET)(); comet(66, -40, 44, STARLIGHT)(); comet(82, -62, 28, COMET)() end }
 
-fighter 'Trevik' { hp = 13000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Trevik' { hp = 9900, height = 64, speed = 224, look = look, kit = kit }
 
 -- TrevikET: the star-lord.
 local lord = parts.grown(look, 1.12, { top = '1a1a48', sleeve = '1a1a48', pants = '12123a', cuff = STARLIGHT, hair = 'c8f0ff', iris = STARLIGHT,
                                        bg = '1e2a6a' },
   function(s)
     P('-14,-20,0 -10,-30,0 -4,-24,0 2,-34,0 8,-24,0 14,-30,0 16,-18,0', SILVER, 1.4, function() gem(2, -25, 2, COMET) end)
-    for k = 0, 4 do
-      local a = k * math.pi * 2 / 5
-      P(star(math.cos(a) * 28, -30 + math.sin(a) * 8, 3.4, 1.4), STARLIGHT, .6, nil, { cast = 0, line = .4 })
-    end
+    -- The orbiting stars are light, not props: drawn after the inking, so they twinkle without a dark rim.
+    later(function()
+      for k = 0, 4 do
+        local a = k * math.pi * 2 / 5
+        twinkle(math.cos(a) * 28, -30 + math.sin(a) * 8, 4, STARLIGHT)
+      end
+    end)
   end,
   function(s) glow(-10, -10, 30, COMET, .3) end)
 function lord.back(s)
@@ -147,7 +151,7 @@ kit2.skill2 = moves.spin { value = 420, reach = { 96, 32 }, cd = 11, point = 140
                            smear = function(i) return function() smear(0, -40, 62, i * 90, i * 90 + 200, 10, STARLIGHT, .6); twinkle(50, -40 + i * 6, 6) end end }
 -- Comet dash: a streak of light straight through the foe.
 kit2.skill3 = moves.dash { value = 1500, reach = { 96, 32 }, cd = 12, point = 1500, distance = 144, hit = 'c_hit', sound = sound('skill3'),
-                           trail = function() smear(-70, -36, 60, -10, 10, 16, COMET, .7) end, smear = swipe(COMET)(1) }
+                           trail = function() smear(-70, 50, 86, -20, 20, 16, COMET, 1) end, smear = swipe(COMET)(1) }
 -- Meteor storm: five blows and a crash that leaves the foe burning.
 kit2.skill4 = moves.ultimate { value = 3000, reach = { 72, 32 }, cd = 30, point = 3200, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult'), smear = swipe(STARLIGHT), gather = function() glow(0, -80, 36, STARLIGHT, .8) end,
@@ -157,4 +161,4 @@ kit2.skill5 = moves.cast { value = 3900, reach = { 160, 40 }, ultimate = true, c
                            gather = function() glow(0, -70, 50, STARLIGHT, .8) end,
                            burst = function() glow(80, -40, 70, STARLIGHT, .9); P(star(80, -40, 26, 8, 8), WHITE, .8, nil, { cast = 0 }); glow(80, -40, 40, COMET, .6) end }
 
-fighter 'TrevikET' { hp = 15000, height = 70, speed = 224, look = lord, kit = kit2 }
+fighter 'TrevikET' { hp = 11500, height = 70, speed = 224, look = lord, kit = kit2 }

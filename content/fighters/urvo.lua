@@ -18,7 +18,7 @@ local look = {
   skin = 'ffdfc6', top = ROBE, sleeve = '6a3a8a', pants = '3a1e50', boot = '2a1a3a', cuff = TEAL, glove = 'ffdfc6',
   bracer = GOLD, hair = '1f8f9c', iris = 'b060ff', mouth = 'smirk', glare = .5, lid = .35, lash = true, bw = .86, aw = 1.02,
   leg = 1.1, tall = 1.06, baggy = 1.35, eh = 1.05,
-  idle = { na = { -30, -70 }, w1 = 12, fa = { 40, 90 }, w2 = 10, lean = 2, head = 4 },
+  idle = { na = { -30, -70 }, w1 = -45, fa = { 40, 90 }, w2 = 10, lean = 2, head = 4 },
 }
 
 -- Long hair falling down the back.
@@ -55,7 +55,9 @@ end
 function look.w1(s)
   rod('0,20 0,-48', '3a2a3a', 2.6)
   L('0,-48 6,-56 14,-54 16,-46', '3a2a3a', 2.6)
-  L('16,-46 16,-34', 'e8e0f0', .8)
+  -- A cord thick enough to read, so the pendulum hangs from the crook instead of floating beside it.
+  L('16,-46 16,-34', '3a2a3a', 1.6)
+  L('16,-46 16,-35', 'e8e0f0', .6)
   P(poly('16,-36 20,-30 16,-22 12,-30'), CRYSTAL, 1.2, function() F(poly('16,-34 18,-30 16,-26'), 'ffffff', .8) end)
   shine(16, -29, 12, TEAL, .5)
 end
@@ -78,26 +80,26 @@ end
 local function sound(what) return 'Audio/Urvo/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing, sound = sound('attack') }
+kit.attack = moves.combo { value = 450, reach = { 40, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = swing, sound = sound('attack') }
 -- Pendulum whirl: the crook swung round her, the crystal humming.
-kit.skill1 = moves.spin { value = 1200, reach = { 44, 32 }, cd = 8, point = 1200, turns = 2, hit = 'n_hit', sound = sound('skill1'),
+kit.skill1 = moves.spin { value = 1300, reach = { 44, 32 }, cd = 5, point = 1200, turns = 2, hit = 'n_hit', sound = sound('skill1'),
                           smear = function(i) return function() smear(0, -36, 50, i * 180, i * 180 + 200, 14, TEAL, .65) end end }
 -- Lulling wave: rings of a trance roll down the lane and knock the foe over.
-kit.skill2 = moves.cast { value = 1300, reach = { 104, 24 }, cd = 11, point = 1300, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1410, reach = { 104, 24 }, cd = 7, point = 1300, hit = 'b_hit', sound = sound('skill2'),
                           gather = function() glow(20, -46, 18, TEAL, .6) end, burst = trance(70, -36, 1.2) }
 -- Rising dream: the ground under the foe opens into a swirl that throws it up.
-kit.skill3 = moves.cast { value = 1400, reach = { 96, 32 }, cd = 13, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1520, reach = { 96, 32 }, cd = 8, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                           windup = { lean = -14 }, gather = function() glow(0, -80, 20, 'b060ff', .6) end,
                           burst = function() trance(72, -4, 1)(); smear(60, -40, 40, 200, 340, 16, 'e070ff', .8) end }
 -- Nightmare parade: blow after blow from the crook, each one a flash of a bad dream.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 3040, reach = { 48, 32 }, cd = 30, point = 3000, blows = 5, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = swing, gather = function() glow(0, -80, 40, 'b060ff', .7) end,
                               finish = trance(50, -40, 1.4) }
 -- Borrowed will: her will creeps along the ground; whoever it reaches is hers for a while.
-kit.skill5 = capture.ultimate { value = 2600, reach = { 96, 16 }, cd = 40, point = 4000, hit = 'n_hit', sound = sound('ult2'),
+kit.skill5 = capture.ultimate { value = 2830, reach = { 96, 16 }, cd = 40, point = 4000, hit = 'n_hit', sound = sound('ult2'),
                                 gather = function() glow(16, -80, 30, 'e070ff', .7); trance(16, -80, .8)() end,
                                 burst = trance(40, -10, 1), hold = capture.threads('e070ff', CRYSTAL, 100) }
 -- Held in the trance (17): hand outstretched, the pendulum still.
 kit.special1 = capture.pose { hold = function() capture.threads('e070ff', CRYSTAL, 100)(); glow(0, -60, 40, 'b060ff', .3) end }
 
-fighter 'Urvo' { hp = 13500, height = 66, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'Urvo' { hp = 11900, height = 66, speed = 224, look = look, kit = kit, entries = { 17 } }

@@ -70,33 +70,33 @@ end
 local function sound(what) return 'Audio/Vemro/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 430, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
+kit.attack = moves.combo { value = 480, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cut, sound = sound('attack') }
 -- Flash step: a rush along the ground that ends in a cut.
-kit.skill1 = moves.dash { value = 1300, reach = { 96, 32 }, cd = 8, point = 1100, distance = 128, hit = 'c_hit', sound = sound('skill1'),
-                          trail = function() smear(-70, -10, 60, -20, 20, 10, STORM, .7) end, smear = cut(1) }
+kit.skill1 = moves.dash { value = 1410, reach = { 96, 32 }, cd = 8, point = 1100, distance = 128, hit = 'c_hit', sound = sound('skill1'),
+                          trail = function() smear(-70, 76, 86, -20, 20, 10, STORM, 1) end, smear = cut(1) }
 -- Rising arc: the blade sweeps up and throws the foe into the air.
-kit.skill2 = moves.launcher { value = 1500, reach = { 96, 32 }, cd = 10, point = 1300, hit = 'f_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1630, reach = { 96, 32 }, cd = 10, point = 1300, hit = 'f_hit', sound = sound('skill2'),
                               smear = function() smear(20, -56, 72, 120, -20, 22, STORM, .9) end }
 -- Thunder stance: he draws the storm into himself; it lasts until his next cut spends it.
 kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 12, cd = 16, point = 1500, sound = sound('skill3'),
                           aura = crackle, gather = function() thunder(0)() end,
                           burst = function() glow(0, -60, 70, BOLT, .5) end }
 -- Storm rend: three cuts that drive the foe back, then a bolt from above.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 48, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 3040, reach = { 48, 32 }, cd = 30, point = 3000, blows = 3, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = cut, gather = function() glow(-30, -90, 30, STORM, .6) end,
                               finish = thunder(60) }
 -- Heaven splitter: a long flurry, and the sky comes down on the foe.
-kit.skill5 = moves.ultimate { value = 3900, reach = { 48, 32 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 4230, reach = { 48, 32 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = cut, gather = function() glow(0, -80, 50, BOLT, .6) end,
                               finish = function() thunder(40)(); thunder(70)() end }
 
 -- The stance's idle (17), its fast run (18) and the thunder cut (19) that spends it.
 moves.form(kit, stance, { idle = 'special1', walk = 'special2', attack = 'special3' }, {
   aura = crackle,
-  attack = moves.combo { value = 1960, reach = { 16, 48 }, hits = { 'b_hit' }, smear = cut, sound = sound('attack'),
+  attack = moves.combo { value = 2200, reach = { 16, 48 }, hits = { 'b_hit' }, smear = cut, sound = sound('attack'),
                          last = { moves.RESUME } },
-  record = { type = 'b_hit', value = 1960, reach = { 16, 48 } },
+  record = { type = 'b_hit', value = 2200, reach = { 16, 48 } },
 })
 kit.special3.beats[2].pre = function() crackle(); cut(1)(); thunder(50)() end
 
-fighter 'Vemro' { hp = 15000, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Vemro' { hp = 11500, height = 66, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

@@ -66,18 +66,20 @@ local function chop(i)
 end
 
 local kit = moves.standard { death = 'Audio/Venthalor/death.ogg' }
-kit.attack = moves.combo { value = 520, reach = { 60, 28 }, hits = { 'n_hit', 'c_hit' }, smear = chop, sound = 'Audio/Venthalor/chop.ogg' }
-kit.skill1 = moves.dash { value = 1600, reach = { 96, 32 }, cd = 9, point = 1400, distance = 112, hit = 'c_hit',
+kit.attack = moves.combo { value = 400, reach = { 60, 28 }, hits = { 'n_hit', 'c_hit' }, smear = chop, sound = 'Audio/Venthalor/chop.ogg',
+                           -- The axe is in the far hand: heave it up behind, then chop it down in front, so the blade leads.
+                           windup = { fa = { -30, -70 }, w2 = -40 }, strike = { fa = { 80, 100 }, w2 = 120 } }
+kit.skill1 = moves.dash { value = 1350, reach = { 96, 32 }, cd = 19, point = 1400, distance = 112, hit = 'c_hit',
                           sound = 'Audio/Venthalor/charge.ogg', trail = function() dust(-42, 0, 1.4) end, smear = chop(1) }
-kit.skill2 = moves.cast { value = 1800, reach = { 88, 40 }, cd = 11, point = 1600, hit = 'b_hit', sound = 'Audio/Venthalor/quake.ogg',
+kit.skill2 = moves.cast { effect = 'Brovanil', value = 1520, reach = { 88, 40 }, cd = 23, point = 1600, hit = 'b_hit', sound = 'Audio/Venthalor/quake.ogg',
                           burst = function() dust(40, 0, 1.8); dust(-20, 0, 1.2); spark(60, -6, 20, 'ff8030', 3) end }
-kit.skill3 = moves.launcher { value = 1500, reach = { 64, 32 }, cd = 12, point = 1500, hit = 'f_hit', sound = 'Audio/Venthalor/rise.ogg',
+kit.skill3 = moves.launcher { value = 1270, reach = { 64, 32 }, cd = 25, point = 1500, hit = 'f_hit', sound = 'Audio/Venthalor/rise.ogg',
                               smear = function() smear(10, -60, 80, 110, -20, 26, 'ff8030', 1) end }
-kit.skill4 = moves.ultimate { value = 3100, reach = { 96, 36 }, cd = 30, point = 3300, blows = 3, hit = 'o_hit', finisher = 'b_hit',
-                              sound = 'Audio/Venthalor/ult.ogg', smear = chop, gather = function() glow(0, -80, 40, 'ff6030', .7) end,
+kit.skill4 = moves.ultimate { events = { { 'setSkillEffect', 'velomirth4' } }, value = 2620, reach = { 96, 36 }, cd = 30, point = 3300, blows = 3, hit = 'o_hit', finisher = 'b_hit',
+                              sound = 'Audio/Venthalor/ult.ogg', smear = chop, strike = { fa = { 80, 100 }, w2 = 120 }, gather = function() glow(0, -80, 40, 'ff6030', .7) end,
                               finish = function() dust(50, 0, 2); spark(60, -20, 30, 'ff8030') end }
-kit.skill5 = moves.ultimate { value = 4300, reach = { 128, 40 }, cd = 40, point = 4300, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
-                              sound = 'Audio/Venthalor/ult2.ogg', smear = chop, gather = function() glow(0, -60, 60, 'ff4020', .7) end,
+kit.skill5 = moves.ultimate { events = { { 'setFont', 'brelvoza' } }, value = 3630, reach = { 128, 40 }, cd = 40, point = 4300, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+                              sound = 'Audio/Venthalor/ult2.ogg', smear = chop, strike = { fa = { 80, 100 }, w2 = 120 }, gather = function() glow(0, -60, 60, 'ff4020', .7) end,
                               finish = function() glow(60, -30, 60, 'ff6030', .9); spark(60, -30, 36, 'ffb040') end }
 
-fighter 'Venthalor' { hp = 20000, height = 72, speed = 224, look = look, kit = kit }
+fighter 'Venthalor' { hp = 9800, height = 72, speed = 224, look = look, kit = kit }

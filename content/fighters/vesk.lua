@@ -92,8 +92,9 @@ local function thrown(colour, from, to)
 end
 local function moonwave(colour)
   return function()
-    for k = 1, 4 do L(O(30 + k * 30, -40, 10 + k * 4, 30 + k * 6), colour, 2.4 - k * .4, .9 - k * .15) end
-    glow(60, -40, 60, colour, .4)
+    -- Packed so the widest ring still ends inside the frame.
+    for k = 1, 4 do L(O(22 + k * 15, -40, 5 + k * 3, 30 + k * 6), colour, 2.4 - k * .4, .9 - k * .15) end
+    glow(56, -40, 44, colour, .4)
   end
 end
 local function sounds(name) return function(what) return 'Audio/' .. name .. '/' .. what .. '.ogg' end end
@@ -106,52 +107,52 @@ end
 
 local sound = sounds('Vesk')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cuts('e0f4ff'), sound = sound('attack') }
+kit.attack = moves.combo { value = 290, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = cuts('e0f4ff'), sound = sound('attack') }
 -- Hook and turn: a gliding step; the crescents hook the foe and hold it a moment.
-kit.skill1 = moves.dash { value = 1000, reach = { 64, 32 }, distance = 48, cd = 8, point = 1100, hit = 'ct_hit', sound = sound('skill1'),
-                          trail = function() smear(-60, -30, 40, -10, 10, 10, MOON, .5) end, smear = cuts(MOON)(1) }
+kit.skill1 = moves.dash { value = 810, reach = { 64, 32 }, distance = 48, cd = 14, point = 1100, hit = 'ct_hit', sound = sound('skill1'),
+                          trail = function() smear(-60, 56, 86, -20, 20, 10, MOON, 1) end, smear = cuts(MOON)(1) }
 -- Crescent throw: both blades spin out down the lane and come back.
-kit.skill2 = moves.cast { value = 1150, reach = { 96, 32 }, cd = 10, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 930, reach = { 96, 32 }, cd = 18, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = thrown(MOON, 30, 90) }
 -- Veil step: for eight seconds she thins to a shimmer, fast, untouchable on the move.
-kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 15, point = 1400, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 27, point = 1400, sound = sound('skill3'),
                           aura = parts.aura(MOON, .8), gather = function() glow(0, -50, 30, MOON, .5) end,
                           burst = function() glow(0, -40, 70, SCARF, .45); twinkle(0, -60, 10, MOON) end }
 -- The moon rite: pale moonlight rolls down the lane, and she puts on the mask.
-kit.skill4 = moves.cast { value = 2800, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', transform = true,
-                          sound = sound('ult'), gather = function() P(O(0, -80, 9), PORCELAIN, 1.2); glow(0, -80, 30, MOON, .6) end,
+kit.skill4 = moves.cast { value = 2270, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', transform = true,
+                          sound = sound('ult'), gather = function() P(O(0, -104, 9), PORCELAIN, 1.2); glow(0, -104, 30, MOON, .6) end, -- the moon above the head, not over the face
                           burst = moonwave(MOON) }
 -- Hundred crescents: a dance of cuts too fast to follow, ending in a deep hook.
-kit.skill5 = moves.ultimate { value = 3600, reach = { 48, 32 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 2920, reach = { 48, 32 }, cd = 40, point = 3800, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = cuts(MOON), gather = function() glow(0, -70, 40, MOON, .6) end,
                               finish = function() smear(30, -50, 90, -60, 160, 24, SCARF, .85); spark(60, -40, 20, MOON, 8) end }
 veilWalk(kit, veiled, MOON)
 
-fighter 'Vesk' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'Vesk' { hp = 7400, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }
 
 sound = sounds('VeskMasked')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 470, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cuts('ff8a96'), sound = sound('attack') }
+kit2.attack = moves.combo { value = 330, reach = { 44, 24 }, hits = { 'n_hit', 'c_hit', 'n_hit', 'c_hit' }, smear = cuts('ff8a96'), sound = sound('attack') }
 -- Red hook: the gliding step, the crescents burning.
-kit2.skill1 = moves.dash { value = 1250, reach = { 64, 32 }, distance = 56, cd = 8, point = 1300, hit = 'c_hit', sound = sound('skill1'),
-                           trail = function() smear(-60, -30, 40, -10, 10, 10, CRIMSON, .5) end, smear = cuts(CRIMSON)(1) }
+kit2.skill1 = moves.dash { value = 980, reach = { 64, 32 }, distance = 56, cd = 18, point = 1300, hit = 'c_hit', sound = sound('skill1'),
+                           trail = function() smear(-60, 56, 86, -20, 20, 10, CRIMSON, 1) end, smear = cuts(CRIMSON)(1) }
 -- Blood crescents: red blades that slow what they cut.
-kit2.skill2 = moves.cast { value = 1300, reach = { 96, 32 }, cd = 10, point = 1400, hit = 'sl_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1010, reach = { 96, 32 }, cd = 22, point = 1400, hit = 'sl_hit', sound = sound('skill2'),
                            burst = thrown(CRIMSON, 30, 90) }
 -- Red veil: the veil step of the masked one, a moment longer.
-kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 9, cd = 15, point = 1500, sound = sound('skill3'),
+kit2.skill3 = moves.buff { kind = 'cBuff', code = 17, length = 9, cd = 33, point = 1500, sound = sound('skill3'),
                            aura = parts.aura(CRIMSON, .8), gather = function() glow(0, -50, 30, CRIMSON, .5) end,
                            burst = function() glow(0, -40, 70, CRIMSON, .45); twinkle(0, -60, 10, 'ff8a96') end }
 -- Crimson moon: a red moon rises behind her and its light cuts down the lane.
-kit2.skill4 = moves.cast { value = 3200, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3300, hit = 'o_hit',
-                           sound = sound('ult'), gather = function() P(O(0, -84, 10), CRIMSON, 1.2); glow(0, -84, 34, CRIMSON, .6) end,
+kit2.skill4 = moves.cast { value = 2180, reach = { 288, 40 }, ultimate = true, cd = 30, point = 3300, hit = 'o_hit',
+                           sound = sound('ult'), gather = function() P(O(0, -108, 10), CRIMSON, 1.2); glow(0, -108, 34, CRIMSON, .6) end,
                            burst = moonwave(CRIMSON) }
 -- Thousand crescents: the red dance, longer, ending in a burning hook.
-kit2.skill5 = moves.ultimate { value = 3900, reach = { 48, 32 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
+kit2.skill5 = moves.ultimate { value = 2730, reach = { 48, 32 }, cd = 40, point = 4000, blows = 6, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult2'), smear = cuts(CRIMSON), gather = function() glow(0, -70, 44, CRIMSON, .6) end,
                                finish = function() smear(30, -50, 90, -60, 160, 24, 'ff8a96', .85); spark(60, -40, 20, CRIMSON, 8) end }
 veilWalk(kit2, maskedVeil, CRIMSON)
 
 -- A Vesk that puts on the mask in battle shows these frames from her own skill sheet.
-fighter 'VeskMasked' { hp = 14500, height = 68, speed = 224, look = masked, kit = kit2, entries = { 17 },
+fighter 'VeskMasked' { hp = 6700, height = 68, speed = 224, look = masked, kit = kit2, entries = { 17 },
                        copies_in = { 'Unit/Ninja/Vesk/Vesk_Skill.plist' } }

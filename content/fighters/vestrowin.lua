@@ -70,30 +70,30 @@ end
 local function sound(what) return 'Audio/Vestrowin/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
+kit.attack = moves.combo { value = 430, reach = { 44, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = gust, sound = sound('attack') }
 -- Headwind: a gust of wind thrown down the lane knocks the foe back.
-kit.skill1 = moves.cast { value = 1200, reach = { 160, 24 }, cd = 9, point = 1200, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1300, reach = { 160, 24 }, cd = 4, point = 1200, hit = 'c_hit', sound = sound('skill1'),
                           gather = function() glow(10, -60, 20, SKY, .6) end, burst = wind(70) }
 -- Wind blades: for eight seconds every swing of the spar throws a blade of wind.
-kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 14, point = 1300, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 12, point = 1300, sound = sound('skill2'),
                           aura = parts.aura(SKY, .8), gather = function() twinkle(-20, -60, 10, SKY) end,
                           burst = function() glow(0, -60, 40, 'ffffff', .5) end }
 -- Updraft: a rush on the wind that ends with the foe swept into the air.
-kit.skill3 = moves.dash { value = 1400, reach = { 64, 24 }, cd = 10, point = 1400, distance = 80, hit = 'f_hit', sound = sound('skill3'),
-                          trail = function() smear(-60, -10, 50, -20, 20, 10, SKY, .7) end, smear = gust(1) }
+kit.skill3 = moves.dash { value = 1520, reach = { 64, 24 }, cd = 4, point = 1400, distance = 80, hit = 'f_hit', sound = sound('skill3'),
+                          trail = function() smear(-60, 76, 86, -20, 20, 10, SKY, 1) end, smear = gust(1) }
 -- Great kite: she flies her kite over the fight for ten seconds.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 18, length = 10, ultimate = true, cd = 30, point = 2800, sound = sound('ult'),
                           aura = parts.aura(SKY, 1.1), gather = function() glow(0, -90, 40, SAFFRON, .5) end,
                           burst = function() glow(0, -70, 80, SKY, .5); spark(0, -100, 22, 'ffffff', 8) end }
 -- Cyclone: a whirl of spar strikes inside a spinning wind; the wind drops after.
-kit.skill5 = moves.ultimate { value = 3500, reach = { 48, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 3800, reach = { 48, 24 }, cd = 40, point = 3800, blows = 4, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = gust, last = { moves.RESUME },
                               gather = function() glow(0, -90, 40, SKY, .7) end,
                               finish = function() smear(60, -30, 50, 0, 360, 16, 'ffffff', .8) end }
 -- The wind blades' normal attack (17): a blade of wind that strikes a foe far off.
-kit.special1 = moves.cast { value = 650, reach = { 120, 24 }, hit = 'n_hit', sound = sound('attack'), burst = wind(64) }
+kit.special1 = moves.cast { value = 710, reach = { 120, 24 }, hit = 'n_hit', sound = sound('attack'), burst = wind(64) }
 
 -- The flight's idle (18) and walk (19), under the kite.
 moves.flight(kit, flight, parts.aura(SKY, .8))
 
-fighter 'Vestrowin' { hp = 13000, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }
+fighter 'Vestrowin' { hp = 11400, height = 64, speed = 224, look = look, kit = kit, entries = { 17, 18, 19 } }

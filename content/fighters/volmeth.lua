@@ -83,13 +83,13 @@ local function sound(what) return 'Audio/Volmeth/' .. what .. '.ogg' end
 local kit = moves.standard { death = sound('death') }
 kit.attack = moves.combo { value = 430, reach = { 40, 24 }, hits = { 'n_hit', 'c_hit' }, smear = crush, sound = sound('attack') }
 -- Shield wall: a charge behind the shield that bowls the foe over.
-kit.skill1 = moves.dash { value = 1300, reach = { 60, 32 }, cd = 9, point = 1200, distance = 96, hit = 'b_hit', sound = sound('skill1'),
+kit.skill1 = moves.dash { value = 1300, reach = { 60, 32 }, cd = 14, point = 1200, distance = 96, hit = 'b_hit', sound = sound('skill1'),
                           trail = function() dust(-40, 0, 1.2) end, smear = crush(2) }
 -- Cinder burst: a burning slam that leaves the foe smouldering.
-kit.skill2 = moves.launcher { value = 1000, reach = { 60, 32 }, cd = 11, point = 1300, hit = 'ob_hit', sound = sound('skill2'),
+kit.skill2 = moves.launcher { value = 1000, reach = { 60, 32 }, cd = 17, point = 1300, hit = 'ob_hit', sound = sound('skill2'),
                               smear = function() smear(20, -50, 64, 180, 330, 24, LAVA, .9); eruption(30)() end }
 -- Fissure: the mace driven down, fire bursting from the ground ahead.
-kit.skill3 = moves.cast { value = 1500, reach = { 64, 32 }, cd = 13, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1500, reach = { 64, 32 }, cd = 20, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                           windup = { w1 = 160 }, strike = { w1 = 100, lean = 24 }, burst = eruption(30) }
 -- Heart of the mountain: the slow heavy form.
 kit.skill4 = moves.buff { kind = 'cBuff', code = 17, length = 12, ultimate = true, cd = 30, point = 3000, sound = sound('ult'),
@@ -109,4 +109,4 @@ moves.form(kit, molten, { idle = 'special1', walk = 'special2', attack = 'specia
 })
 kit.extra2.beats[#kit.extra2.beats].post = function() for k = 0, 4 do glow(-40 + k * 18, -6, 10, k % 2 == 0 and LAVA or '5a4a50', .8) end end
 
-fighter 'Volmeth' { hp = 17000, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Volmeth' { hp = 11200, height = 66, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

@@ -106,4 +106,4 @@ kit.hurt = {
 kit.special1 = capture.pose { hold = function() capture.threads(GALE, 'ffffff', 100)(); glow(-6, -40, 30, GALE, .35) end,
                               record = { type = 'n_hit', value = 600, reach = { 48, 24 } } }
 
-fighter 'VortselKestrovan' { hp = 15000, height = 68, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'VortselKestrovan' { hp = 11500, height = 68, speed = 224, look = look, kit = kit, entries = { 17 } }

@@ -85,22 +85,22 @@ end
 local function sound(what) return 'Audio/Wexamond/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 360, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = flourish, sound = sound('attack') }
+kit.attack = moves.combo { value = 440, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = flourish, sound = sound('attack') }
 -- Juggler's knife: a gilded knife spun down the lane (the projectile carries the blow).
-kit.skill1 = moves.cast { value = 900, reach = { 224, 24 }, cd = 7, point = 1000, bullet = 'FlyKnife2', sound = sound('skill1'),
-                          strike = { fa = { 110, 100 }, w2 = 90 }, burst = function() T(44, -50, 90, function() P('-2,6,0 -2.4,-10,0 0,-16,0 2.4,-10,0 2,6,0', JGOLD, .8); rod('0,6 0,12', '40293a', 2) end); smear(26, -50, 20, -8, 8, 6, JGOLD, .6) end }
+kit.skill1 = moves.cast { value = 1050, reach = { 224, 24 }, cd = 4, point = 1000, bullet = 'FlyKnife2', sound = sound('skill1'),
+                          strike = { fa = { 110, 100 }, w2 = 90 }, burst = function() T(44, -50, 90, function() P('-2,6,0 -2.4,-10,0 0,-16,0 2.4,-10,0 2,6,0', JGOLD, .8); rod('0,6 0,12', '40293a', 2) end); smear(30, 36, 86, -20, 20, 5, JGOLD, 1) end }
 -- Tumbling kick: a cartwheel into the foe that knocks him reeling.
-kit.skill2 = moves.dash { value = 1100, reach = { 48, 32 }, cd = 10, point = 1200, distance = 48, hit = 'bc_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1280, reach = { 48, 32 }, cd = 6, point = 1200, distance = 48, hit = 'bc_hit', sound = sound('skill2'),
                           strike = { rot = 40, lift = 12 }, trail = confetti(-30, -30, 16), smear = flourish(2) }
 -- Vanishing act: a puff of confetti, and he is gone for four seconds.
-kit.skill3 = moves.buff { kind = 'stBuff', length = 4, cd = 14, point = 1300, sound = sound('skill3'),
+kit.skill3 = moves.buff { kind = 'stBuff', length = 4, cd = 8, point = 1300, sound = sound('skill3'),
                           gather = confetti(0, -40, 24), burst = function() F(puff(0, -30, 30, 30, 9, 30, 4), 'f0e8ff', .7); confetti(0, -40, 30)() end }
 -- Knife fan: four flourishes of the bauble and a fan of knives to close.
-kit.skill4 = moves.ultimate { value = 2700, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'c_hit',
+kit.skill4 = moves.ultimate { value = 3140, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'c_hit',
                               sound = sound('ult'), smear = flourish, events = { { 'setBullet', 'FlyKnife2' } },
                               gather = function() glow(0, -60, 30, JGOLD, .7) end, finish = function() twinkle(60, -40, 10, JGOLD) end }
 -- Jack-in-the-box: a gaudy box springs open at the foe's feet and throws him high.
-kit.skill5 = moves.cast { value = 3600, reach = { 96, 32 }, ultimate = true, cd = 40, point = 3800, hit = 'f_hit', sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 4190, reach = { 96, 32 }, ultimate = true, cd = 40, point = 3800, hit = 'f_hit', sound = sound('ult2'),
                           gather = function() glow(0, -60, 40, TEALJ, .7) end,
                           burst = function()
                             T(50, 0, 0, 1.6, function()
@@ -113,4 +113,4 @@ kit.skill5 = moves.cast { value = 3600, reach = { 96, 32 }, ultimate = true, cd 
                             confetti(50, -70, 36)()
                           end }
 
-fighter 'Wexamond' { hp = 13000, height = 64, speed = 224, look = look, kit = kit }
+fighter 'Wexamond' { hp = 11400, height = 64, speed = 224, look = look, kit = kit }

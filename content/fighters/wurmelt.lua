@@ -36,7 +36,12 @@ function look.hat(s)
   P('-14,-8,0 -16,-20 -6,-27 8,-26 17,-18 18,-10,0 -8,-12,0', s.hair, 2)
   for _, x in ipairs { 2, 12 } do P(O(x, -14, 3.6), '4a5a6a', 1.2, function() F(O(x - 1, -15, 1.6), '9adcf0') end) end
   L('-12,-14 16,-14', '3a2818', 1.2)
-  P('-2,2,0 18,2,0 18,10 -2,10,0', 'c8a868', 1.4)
+  -- The cloth mask: wrapped round the jaw with folds and a loose tail, not a flat patch.
+  P('-8,6,0 -15,9 -13,15,0 -9,11', 'b89858', 1)
+  P('-6,3,0 8,2.5 19,3 20,7 17,12 6,14 -5,11,0', 'c8a868', 1.4, function()
+    L('-2,6.5 8,6 18,6.5', '9a7a48', .7)
+    L('0,10.5 9,10.5 16,10', '9a7a48', .6)
+  end)
 end
 
 -- The barbed harpoon.
@@ -50,7 +55,8 @@ function look.w2(s) P(O(0, 0, 4.4), s.glove, 1.4) end
 
 local function thrust(i)
   return function()
-    if i % 2 == 1 then smear(24, -48, 80, -20, 20, 16, LINE, .75) else smear(0, -40, 70, 60, 240, 12, RUST, .5) end
+    -- The thrust: a long flat streak along the spear (a shallow arc of a wide circle), not an arc over the head.
+    if i % 2 == 1 then smear(44, 52, 100, -20, 20, 8, LINE, 1) else smear(0, -40, 70, 60, 240, 12, RUST, .5) end
   end
 end
 local function line(x)
@@ -63,26 +69,26 @@ end
 local function sound(what) return 'Audio/Wurmelt/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 420, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = thrust, sound = sound('attack') }
+kit.attack = moves.combo { value = 460, reach = { 48, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = thrust, sound = sound('attack') }
 -- Harpoon throw: the harpoon flies down the lane on its line and is hauled back.
-kit.skill1 = moves.cast { value = 1300, reach = { 152, 24 }, cd = 9, point = 1200, hit = 'c_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 1430, reach = { 152, 24 }, cd = 4, point = 1200, hit = 'c_hit', sound = sound('skill1'),
                           gather = function() glow(0, -60, 20, LINE, .5) end, burst = line(120) }
 -- Paid-out line: for eight seconds his thrusts reach far down the lane.
-kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 14, point = 1300, sound = sound('skill2'),
+kit.skill2 = moves.buff { kind = 'cBuff', code = 17, length = 8, cd = 11, point = 1300, sound = sound('skill2'),
                           aura = parts.aura(LINE, .8), gather = function() twinkle(-8, -40, 10, LINE) end,
                           burst = function() glow(-8, -40, 40, SAND, .6) end }
 -- Worm's coil: the harpoon swung round on its line.
-kit.skill3 = moves.spin { value = 900, reach = { 64, 24 }, cd = 12, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
+kit.skill3 = moves.spin { value = 990, reach = { 64, 24 }, cd = 6, point = 1400, turns = 3, hit = 'n_hit', sound = sound('skill3'),
                           smear = function(i) return function() smear(0, -36, 64, i * 120, i * 120 + 200, 12, LINE, .55) end end }
 -- Breach: he dives under the sand and bursts up beneath the foe.
-kit.skill4 = moves.launcher { value = 2600, reach = { 64, 24 }, cd = 30, point = 3000, hit = 'b_hit', ultimate = true, sound = sound('ult'),
+kit.skill4 = moves.launcher { value = 2860, reach = { 64, 24 }, cd = 30, point = 3000, hit = 'b_hit', ultimate = true, sound = sound('ult'),
                               windup = { lift = -16 }, smear = function() dust(40, 0, 2); smear(20, -60, 70, 120, -20, 26, SAND, .9) end }
 kit.skill4.beats[1].events = { { 'setOugis', '' } }
 -- Dune's maw: a storm of harpoon thrusts that drags the foe in.
-kit.skill5 = moves.ultimate { value = 3700, reach = { 64, 24 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
+kit.skill5 = moves.ultimate { value = 4070, reach = { 64, 24 }, cd = 40, point = 4000, blows = 5, hit = 'o_hit', finisher = 'ob_hit',
                               sound = sound('ult2'), smear = thrust, gather = function() glow(0, -80, 40, SAND, .7) end,
                               finish = function() dust(60, 0, 2.2); spark(70, -30, 24, RUST) end }
 -- The paid-out line's normal attack (17): a harpoon thrust that strikes a foe far off.
-kit.special1 = moves.cast { value = 700, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = line(100) }
+kit.special1 = moves.cast { value = 770, reach = { 128, 24 }, hit = 'n_hit', sound = sound('attack'), burst = line(100) }
 
-fighter 'Wurmelt' { hp = 15000, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }
+fighter 'Wurmelt' { hp = 13100, height = 64, speed = 224, look = look, kit = kit, entries = { 17 } }

@@ -52,29 +52,29 @@ local function rubble(x) return function() dust(x, 0, 1.4); spark(x, -10, 16, ST
 local function sound(what) return 'Audio/Yelmoth/' .. what .. '.ogg' end
 
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 380, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = blows(DUSTY), sound = sound('attack') }
+kit.attack = moves.combo { value = 290, reach = { 36, 24 }, hits = { 'n_hit', 'n_hit', 'n_hit', 'c_hit' }, smear = blows(DUSTY), sound = sound('attack') }
 -- Granite skin: ten seconds of stone; each blow is a rising stone fist.
-kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 20, point = 1300, sound = sound('skill1'),
+kit.skill1 = moves.buff { kind = 'cBuff', code = 17, length = 10, cd = 39, point = 1300, sound = sound('skill1'),
                           aura = parts.aura(EMBER), gather = function() glow(0, -50, 30, STONE, .6) end, burst = rubble(0) }
 -- Hurled boulder: a rock torn up and flung far down the lane.
-kit.skill2 = moves.cast { value = 1200, reach = { 288, 24 }, cd = 10, point = 1200, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.cast { value = 1000, reach = { 288, 24 }, cd = 20, point = 1200, hit = 'b_hit', sound = sound('skill2'),
                           burst = function() P(O(70, -44, 11), STONE, 2.4, function() L('64,-48 74,-40', DUSTY, 1.2) end); dust(70, -30, .8) end }
 -- Rising fist: an uppercut that throws the foe into the air.
-kit.skill3 = moves.launcher { value = 1300, reach = { 56, 32 }, cd = 9, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.launcher { value = 1080, reach = { 56, 32 }, cd = 18, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                               smear = function() smear(20, -50, 50, 180, 320, 22, DUSTY, .9) end }
 -- Quarry brothers: two stone copies break off and march down the lane for 12 s.
-kit.skill4 = moves.cast { value = 2200, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 12, sound = sound('ult'),
+kit.skill4 = moves.cast { value = 1830, reach = { 96, 32 }, ultimate = true, cd = 30, point = 3000, hit = 'o_hit', clone = 12, sound = sound('ult'),
                           gather = function() glow(30, -20, 40, STONE, .6) end, burst = rubble(40) }
 -- Landslide: the ground heaves along the lane and buries the foe.
-kit.skill5 = moves.cast { value = 3600, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', sound = sound('ult2'),
+kit.skill5 = moves.cast { value = 3000, reach = { 288, 40 }, ultimate = true, cd = 40, point = 3800, hit = 'ob_hit', sound = sound('ult2'),
                           gather = function() glow(0, -60, 40, EMBER, .7) end,
                           burst = function() for x = 20, 100, 20 do P(poly(x .. ',0 ' .. (x + 8) .. ',-20 ' .. (x + 18) .. ',-14 ' .. (x + 20) .. ',0'), STONE, 1.6) end end }
 -- Granite skin's idle (17), walk (18), rising-fist attack (19) and collapse (16).
 moves.form(kit, granite, { idle = 'special1', walk = 'special2', attack = 'special3', knockdown = 'extra2' }, {
   aura = parts.aura(EMBER, .8),
-  attack = moves.launcher { value = 960, reach = { 56, 32 }, hit = 'f_hit', sound = sound('attack'),
+  attack = moves.launcher { value = 730, reach = { 56, 32 }, hit = 'f_hit', sound = sound('attack'),
                             smear = function() smear(20, -50, 50, 180, 320, 22, EMBER, .9) end },
-  record = { type = 'f_hit', value = 960, reach = { 56, 32 } },
+  record = { type = 'f_hit', value = 730, reach = { 56, 32 } },
 })
 
-fighter 'Yelmoth' { hp = 16000, height = 62, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }
+fighter 'Yelmoth' { hp = 8500, height = 62, speed = 224, look = look, kit = kit, entries = { 16, 17, 18, 19 } }

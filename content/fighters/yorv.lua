@@ -18,7 +18,7 @@ local look = {
   bg = '6a8a3a',
   skin = 'ffd2ad', top = '7a9a48', sleeve = '7a9a48', pants = '6a4a30', boot = '4a3024', cuff = GILL, glove = '8a5a34',
   hair = '8a5a30', iris = '7ad028', mouth = 'grin', glare = .1, bw = 1.2, aw = 1.0, leg = .78, tall = .9, hs = 1.06,
-  idle = { na = { -24, 10 }, w1 = -6, fa = { 40, 100 }, w2 = 20, lean = 2, head = -4 },
+  idle = { na = { -24, 10 }, w1 = -34, fa = { 40, 100 }, w2 = 20, lean = 2, head = -4 },
 }
 
 -- The forage basket, a few mushrooms peeking out.
@@ -80,29 +80,30 @@ local function sounds(name) return function(what) return 'Audio/' .. name .. '/'
 
 local sound = sounds('Yorv')
 local kit = moves.standard { death = sound('death') }
-kit.attack = moves.combo { value = 400, reach = { 52, 24 }, hits = { 'n_hit', 'n_hit', 'c_hit' }, smear = sweep(SPORE), sound = sound('attack') }
+-- The crook's middle sweep dusts the foe with spores that burst from the ground under it, creeps too.
+kit.attack = moves.combo { value = 350, reach = { 52, 24 }, hits = { 'n_hit', 'a_hit', 'c_hit' }, smear = sweep(SPORE), sound = sound('attack') }
 -- Spore puff: a cloud of heavy spores; the foe it catches walks at half speed.
-kit.skill1 = moves.cast { value = 1000, reach = { 96, 16 }, cd = 8, point = 1100, hit = 'sl_hit', sound = sound('skill1'),
+kit.skill1 = moves.cast { value = 920, reach = { 96, 16 }, cd = 8, point = 1100, hit = 'sl_hit', sound = sound('skill1'),
                           burst = spores(46, -34, 22, SPORE) }
 -- Cap bounce: a hop forward, cap first, that knocks the foe off his feet.
-kit.skill2 = moves.dash { value = 1300, reach = { 96, 32 }, cd = 10, point = 1200, distance = 96, hit = 'b_hit', sound = sound('skill2'),
+kit.skill2 = moves.dash { value = 1190, reach = { 96, 32 }, cd = 10, point = 1200, distance = 96, hit = 'b_hit', sound = sound('skill2'),
                           strike = { lift = 18 }, trail = function() dust(-30, 0, 1, 'd8e8a0') end, smear = sweep(CAP)(1) }
 -- Puffball burst: a giant puffball swells under the foe and bursts, throwing him up.
-kit.skill3 = moves.cast { value = 1400, reach = { 96, 32 }, cd = 12, point = 1300, hit = 'f_hit', sound = sound('skill3'),
+kit.skill3 = moves.cast { value = 1280, reach = { 96, 32 }, cd = 12, point = 1300, hit = 'f_hit', sound = sound('skill3'),
                           burst = function() P(O(48, -14, 16, 13), 'f0e8c8', 1.8); spores(48, -30, 26, 'f0e8c8')() end }
 -- Thicket beating: four whacks of the crook and a blow that flattens.
-kit.skill4 = moves.ultimate { value = 2800, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
+kit.skill4 = moves.ultimate { value = 2560, reach = { 64, 32 }, cd = 30, point = 3000, blows = 4, hit = 'o_hit', finisher = 'b_hit',
                               sound = sound('ult'), smear = sweep(SPORE), gather = function() glow(0, -60, 34, SPORE, .7) end,
                               finish = spores(60, -20, 28, SPORE) }
 -- Deep bloom: a ring of mushrooms bursts up along the lane, and the forager grows into Yorv2.
-kit.skill5 = moves.cast { value = 3000, reach = { 144, 32 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
+kit.skill5 = moves.cast { value = 2750, reach = { 144, 32 }, ultimate = true, cd = 40, point = 3500, hit = 'o_hit', transform = true,
                           sound = sound('ult2'), gather = function() glow(0, -60, 44, GLOWCAP, .7) end,
                           burst = function()
                             for x = 40, 140, 33 do P(O(x, -10, 12, 7), BLOOM, 1.4, function() F(O(x - 3, -12, 2), SPOT) end) end
                             spores(90, -40, 40, GLOWCAP)()
                           end }
 
-fighter 'Yorv' { hp = 14500, height = 60, speed = 224, look = look, kit = kit }
+fighter 'Yorv' { hp = 9500, height = 60, speed = 224, look = look, kit = kit }
 
 -- Yorv2: the toadstool lord.
 local lord = parts.grown(look, 1.14, { top = '4a6a2a', sleeve = '4a6a2a', cuff = GLOWCAP, iris = 'e0a0ff', bg = '5a3a8a', leg = .96, tall = 1.12 },
@@ -122,25 +123,25 @@ end
 
 sound = sounds('Yorv2')
 local kit2 = moves.standard { death = sound('death') }
-kit2.attack = moves.combo { value = 460, reach = { 56, 28 }, hits = { 'n_hit', 'c_hit', 'n_hit' }, smear = sweep(GLOWCAP), sound = sound('attack') }
+kit2.attack = moves.combo { value = 400, reach = { 56, 28 }, hits = { 'n_hit', 'c_hit', 'n_hit' }, smear = sweep(GLOWCAP), sound = sound('attack') }
 -- Spore whirl: the lord turns on the spot in a cloud of slowing spores.
-kit2.skill1 = moves.spin { value = 480, reach = { 96, 16 }, cd = 9, point = 1300, turns = 3, hit = 'sl_hit', sound = sound('skill1'),
+kit2.skill1 = moves.spin { value = 440, reach = { 96, 16 }, cd = 9, point = 1300, turns = 3, hit = 'sl_hit', sound = sound('skill1'),
                            smear = function(i) return function() smear(0, -40, 60, i * 100, i * 100 + 220, 14, GLOWCAP, .55); spores(40, -40, 14, GLOWCAP)() end end }
 -- Sleep cap: a puff of drowsy spores; the foe sways and floats in a daze.
-kit2.skill2 = moves.cast { value = 1300, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'bf_hit', sound = sound('skill2'),
+kit2.skill2 = moves.cast { value = 1190, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'bf_hit', sound = sound('skill2'),
                            burst = spores(46, -40, 26, 'c0a0ff') }
 -- Toadstool eruption: a great toadstool bursts from the ground under the foe.
-kit2.skill3 = moves.launcher { value = 1400, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
+kit2.skill3 = moves.launcher { value = 1280, reach = { 96, 32 }, cd = 12, point = 1400, hit = 'f_hit', sound = sound('skill3'),
                                smear = function() P(O(60, -20, 20, 10), BLOOM, 1.6, function() F(O(54, -22, 3), SPOT) end); rod('60,0 60,-14', GILL, 8) end }
 -- Rot and ruin: three blows and a last one that leaves the foe poisoned.
-kit2.skill4 = moves.ultimate { value = 3000, reach = { 72, 32 }, cd = 30, point = 3200, blows = 3, hit = 'o_hit', finisher = 'ob_hit',
+kit2.skill4 = moves.ultimate { value = 2750, reach = { 72, 32 }, cd = 30, point = 3200, blows = 3, hit = 'o_hit', finisher = 'ob_hit',
                                sound = sound('ult'), smear = sweep(GLOWCAP), gather = function() glow(0, -70, 40, GLOWCAP, .7) end,
                                finish = spores(60, -24, 34, '90ff60') }
 -- Fairy ring: a ring of glowing mushrooms bursts up along the lane and throws everything in it.
-kit2.skill5 = moves.cast { value = 3800, reach = { 160, 40 }, ultimate = true, cd = 40, point = 4000, hit = 'f_hit', sound = sound('ult2'),
+kit2.skill5 = moves.cast { value = 3480, reach = { 160, 40 }, ultimate = true, cd = 40, point = 4000, hit = 'f_hit', sound = sound('ult2'),
                            gather = function() glow(0, -70, 50, GLOWCAP, .8) end,
                            burst = function()
-                             for x = 30, 150, 24 do P(O(x, -8, 9, 6), BLOOM, 1.2, function() F(O(x - 2, -10, 1.6), SPOT) end); glow(x, -10, 14, GLOWCAP, .6) end
+                             for x = 24, 84, 15 do P(O(x, -8, 9, 6), BLOOM, 1.2, function() F(O(x - 2, -10, 1.6), SPOT) end); glow(x, -10, 14, GLOWCAP, .6) end
                            end }
 
-fighter 'Yorv2' { hp = 16000, height = 72, speed = 224, look = lord, kit = kit2 }
+fighter 'Yorv2' { hp = 10500, height = 72, speed = 224, look = lord, kit = kit2 }
