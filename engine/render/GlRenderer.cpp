@@ -8,61 +8,77 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace engine {
 
 namespace {
 
-// Textures hold premultiplied colour, so the vertex colour (premultiplied too) multiplies it as it is.
+// Textures hold premultiplied colour, so the vertex colour (premultiplied too) multiplies it as it is. Each vertex
+// says which of the draw call's pages it reads.
 constexpr const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;
+attribute float a_page;
 uniform vec4 u_projection;
 varying lowp vec4 v_color;
 varying mediump vec2 v_texCoord;
+varying mediump float v_page;
 void main()
 {
     gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
     v_color = a_color;
     v_texCoord = a_texCoord;
+    v_page = a_page;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-uniform sampler2D u_texture;
-void main()
+// The fragment shader for a draw call that reads `pages` pages. GLSL ES 1.00 cannot pick a sampler by a varying, so
+// the page is chosen by comparisons (the page number is whole, and the same over a triangle). With an alpha test,
+// for shaping a stencil: pixels no more opaque than the threshold leave the stencil alone.
+std::string fragmentShader(std::size_t pages, bool alphaTest)
 {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    std::string source = "varying lowp vec4 v_color;\n"
+                         "varying mediump vec2 v_texCoord;\n"
+                         "varying mediump float v_page;\n"
+                         "uniform lowp float u_alphaThreshold;\n";
+    for (std::size_t i = 0; i < pages; ++i)
+        source += "uniform sampler2D u_page" + std::to_string(i) + ";\n";
+    source += "void main()\n{\n    lowp vec4 texel;\n";
+    for (std::size_t i = 0; i < pages; ++i) {
+        const std::string sample = "texel = texture2D(u_page" + std::to_string(i) + ", v_texCoord);\n";
+        if (i + 1 == pages)
+            source += pages == 1 ? "    " + sample : "    else\n        " + sample;
+        else
+            source += std::string(i == 0 ? "    if" : "    else if") + " (v_page < " + std::to_string(i) +
+                      ".5)\n        " + sample;
+    }
+    source += "    lowp vec4 color = texel * v_color;\n";
+    if (alphaTest)
+        source += "    if (color.a <= u_alphaThreshold)\n        discard;\n";
+    source += "    gl_FragColor = color;\n}\n";
+    return source;
 }
-)";
-
-// For shaping a stencil: pixels no more opaque than the threshold leave the stencil alone.
-constexpr const char* kAlphaTestShader = R"(
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-uniform sampler2D u_texture;
-uniform lowp float u_alphaThreshold;
-void main()
-{
-    lowp vec4 color = texture2D(u_texture, v_texCoord) * v_color;
-    if (color.a <= u_alphaThreshold)
-        discard;
-    gl_FragColor = color;
-}
-)";
 
 constexpr GLuint kPositionSlot = 0;
 constexpr GLuint kColorSlot = 1;
 constexpr GLuint kTexCoordSlot = 2;
+constexpr GLuint kPageSlot = 3;
 // Twice the area, in square points, below which a triangle covers nothing.
 constexpr float kNoArea = 1e-6f;
 // One bit of the 8-bit stencil a clipping level.
 constexpr std::size_t kMaxClipDepth = 8;
 // Batches kept open at once; one more sends them all.
 constexpr std::size_t kMaxOpenBatches = 64;
+// Pages that one draw call may read, each bound to a texture unit of its own (fewer when the GL has fewer units;
+// GL ES 2 promises 8 to fragment shaders).
+constexpr std::size_t kMaxBatchPages = 8;
+// What one draw call saved is worth: reading one page more over this share of the target. A draw call of n pages
+// chooses among them at each pixel, which a software GL pays for as n reads; so a draw joins a batch of other pages
+// only while the reads that it adds, its own and those of the batch's pixels, stay under this.
+constexpr float kCallWorth = 1.0f / 6;
 // Room kept around each draw's bounds, in points, when telling whether two draws could touch the same pixel: more
 // than the rasteriser's rounding, on targets of any scale.
 constexpr float kOverlapMargin = 0.5f;
@@ -72,6 +88,8 @@ struct GlVertex
     float x, y;
     std::uint8_t color[4];
     float u, v;
+    // Which of its draw call's pages the vertex reads.
+    float page;
 };
 
 GLuint compile(GLenum kind, const char* source)
@@ -93,25 +111,32 @@ struct Program
 {
     GLuint id = 0;
     GLint projection = -1;
-    GLint texture = -1;
     GLint alphaThreshold = -1;
+    // The target whose projection the program holds, and the threshold it holds (for an alpha test).
+    unsigned targetSerial = 0;
+    float threshold = -1;
 
-    void build(const char* fragment)
+    void build(std::size_t pages, bool alphaTest)
     {
         id = glCreateProgram();
+        const std::string fragment = fragmentShader(pages, alphaTest);
         GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-        GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
+        GLuint fs = compile(GL_FRAGMENT_SHADER, fragment.c_str());
         glAttachShader(id, vs);
         glAttachShader(id, fs);
         glBindAttribLocation(id, kPositionSlot, "a_position");
         glBindAttribLocation(id, kColorSlot, "a_color");
         glBindAttribLocation(id, kTexCoordSlot, "a_texCoord");
+        glBindAttribLocation(id, kPageSlot, "a_page");
         glLinkProgram(id);
         glDeleteShader(vs);
         glDeleteShader(fs);
         projection = glGetUniformLocation(id, "u_projection");
-        texture = glGetUniformLocation(id, "u_texture");
         alphaThreshold = glGetUniformLocation(id, "u_alphaThreshold");
+        // Page i is read from texture unit i.
+        glUseProgram(id);
+        for (std::size_t i = 0; i < pages; ++i)
+            glUniform1i(glGetUniformLocation(id, ("u_page" + std::to_string(i)).c_str()), GLint(i));
     }
 };
 
@@ -131,11 +156,14 @@ struct Box
     }
 };
 
-// Draws that share a page and a blend, to go out as one draw call, with the bounds of each.
+// Draws that share a blend and read from a few pages, to go out as one draw call, with the bounds of each.
 struct Batch
 {
-    GLuint page = 0;
+    std::array<GLuint, kMaxBatchPages> pages{};
+    std::size_t pageCount = 0;
     BlendFunc blend;
+    // The square points of the target that its draws cover, counted once for each draw.
+    float area = 0;
     std::vector<GlVertex> vertices;
     std::vector<Box> boxes;
     Box bounds{};
@@ -145,6 +173,11 @@ struct Batch
         if (!bounds.overlaps(box))
             return false;
         return std::any_of(boxes.begin(), boxes.end(), [&box](const Box& drawn) { return drawn.overlaps(box); });
+    }
+    // The place of the page among the batch's pages; pageCount when it has none yet.
+    std::size_t slotOf(GLuint page) const
+    {
+        return std::size_t(std::find(pages.begin(), pages.begin() + std::ptrdiff_t(pageCount), page) - pages.begin());
     }
 };
 
@@ -170,21 +203,28 @@ struct Target
 
 struct GlRenderer::Impl
 {
-    Program plain;
-    Program alphaTest;
+    // Programs by the number of pages they read (index pages - 1), plain and with an alpha test; each is built when
+    // a draw call first needs it.
+    std::array<Program, kMaxBatchPages> plain{};
+    std::array<Program, kMaxBatchPages> alphaTest{};
+    // The pages that one draw call may read on this GL.
+    std::size_t maxPages = 1;
     Ptr<Texture> white;
-    // The batches gathered since the last send, in the order they go out. A draw joins the earliest batch of its
-    // page and blend that it can reach, or starts a batch of its own as early as it can go: a draw can move ahead
-    // of the draws it covers no pixel of, and never ahead of one that it may overlap, so the picture is the same as
-    // drawing everything in order.
+    // The batches gathered since the last send, in the order they go out. A draw joins the batch of its blend that
+    // it can reach and that costs least to join (one that reads its page already, or has room for it and covers
+    // little), or starts a batch of its own at the end: a draw can move ahead of the draws it covers no pixel of,
+    // and never ahead of one that it may overlap, so the picture is the same as drawing everything in order.
     std::vector<Batch> batches;
     // Emptied batches, kept for their room.
     std::vector<Batch> spare;
     std::vector<GlVertex> staged;
-    // The page bound and the blend set in GL now.
-    GLuint page = 0;
+    // The page bound to each texture unit and the blend set in GL now, and the program in use (null when not known:
+    // between frames, other GL work may have changed it).
+    std::array<GLuint, kMaxBatchPages> bound{};
     BlendFunc blend;
     const Program* program = nullptr;
+    // Counts the targets made current, so that each program learns the projection of the target it draws on.
+    unsigned targetSerial = 1;
 
     Size design{570, 320};
     int framebufferWidth = 0, framebufferHeight = 0;
@@ -192,21 +232,54 @@ struct GlRenderer::Impl
     Target target;
     std::vector<Target> outer;
 
-    void useProgram(const Program& next, float threshold)
+    // Makes the program for a batch of that many pages current, with the projection and threshold of the target.
+    void useProgramFor(std::size_t pages)
     {
-        glUseProgram(next.id);
-        glUniform1i(next.texture, 0);
-        if (next.alphaThreshold >= 0)
-            glUniform1f(next.alphaThreshold, threshold);
-        applyProjection(next);
-        program = &next;
+        const bool test = target.shaping && target.threshold < 1;
+        Program& next = (test ? alphaTest : plain)[pages - 1];
+        if (!next.id) {
+            next.build(pages, test);
+            program = &next;
+        }
+        if (program != &next) {
+            glUseProgram(next.id);
+            program = &next;
+        }
+        if (next.targetSerial != targetSerial) {
+            float sx = target.world.width > 0 ? 2 / target.world.width : 1;
+            float sy = target.world.height > 0 ? 2 / target.world.height : 1;
+            glUniform4f(next.projection, sx, sy, -1, -1);
+            next.targetSerial = targetSerial;
+        }
+        if (next.alphaThreshold >= 0 && next.threshold != target.threshold) {
+            glUniform1f(next.alphaThreshold, target.threshold);
+            next.threshold = target.threshold;
+        }
     }
 
-    void applyProjection(const Program& p) const
+    // The square points of the target that a draw's bounds cover.
+    float visibleArea(const Box& box) const
     {
-        float sx = target.world.width > 0 ? 2 / target.world.width : 1;
-        float sy = target.world.height > 0 ? 2 / target.world.height : 1;
-        glUniform4f(p.projection, sx, sy, -1, -1);
+        const float width = std::min(box.right, target.world.width) - std::max(box.left, 0.0f);
+        const float height = std::min(box.top, target.world.height) - std::max(box.bottom, 0.0f);
+        return width > 0 && height > 0 ? width * height : 0;
+    }
+
+    // Binds each of the batch's pages to its own unit, leaving unit 0 the active one.
+    void bindPages(const Batch& batch)
+    {
+        std::size_t active = 0;
+        for (std::size_t unit = 0; unit < batch.pageCount; ++unit) {
+            if (bound[unit] == batch.pages[unit])
+                continue;
+            if (unit != active)
+                glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+            active = unit;
+            glBindTexture(GL_TEXTURE_2D, batch.pages[unit]);
+            bound[unit] = batch.pages[unit];
+        }
+        if (active != 0)
+            glActiveTexture(GL_TEXTURE0);
     }
 
     // Sets the stencil test that the open clips ask of what is drawn now.
@@ -244,16 +317,32 @@ struct GlRenderer::Impl
         glScissor(target.x, target.y, target.width, target.height);
         glEnable(GL_SCISSOR_TEST);
         applyClips();
-        if (program)
-            applyProjection(*program);
+        ++targetSerial;
     }
+
+    // The GL state that drawing counts on, set up from nothing: after other GL work, nothing of ours counts as set.
+    void setUpState()
+    {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(blend.src, blend.dst);
+        glActiveTexture(GL_TEXTURE0);
+        bound.fill(kUnknownPage);
+        program = nullptr;
+    }
+
+    // A texture name that no page has: what a unit holds is not known.
+    static constexpr GLuint kUnknownPage = ~GLuint(0);
+    bool stateSet = false;
 };
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>())
 {
     TexturePage::setGpuPresent(true);
-    impl_->plain.build(kFragmentShader);
-    impl_->alphaTest.build(kAlphaTestShader);
+    GLint units = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_IMAGE_UNITS, &units);
+    impl_->maxPages = std::clamp<std::size_t>(std::size_t(std::max(units, 1)), 1, kMaxBatchPages);
     PixelImage white{1, 1, {255, 255, 255, 255}};
     impl_->white = create<Texture>(white);
     GLint viewport[4] = {};
@@ -265,10 +354,16 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>())
 GlRenderer::~GlRenderer()
 {
     impl_->white = nullptr;
-    glDeleteProgram(impl_->plain.id);
-    glDeleteProgram(impl_->alphaTest.id);
+    for (const Program& p : impl_->plain)
+        if (p.id)
+            glDeleteProgram(p.id);
+    for (const Program& p : impl_->alphaTest)
+        if (p.id)
+            glDeleteProgram(p.id);
     TexturePage::setGpuPresent(false);
 }
+
+std::size_t GlRenderer::pagesPerDrawCall() const { return impl_->maxPages; }
 
 void GlRenderer::setDesignSize(Size points) { impl_->design = points; }
 
@@ -305,14 +400,12 @@ void GlRenderer::beginFrame(Color4F clear)
     m.target.y = m.viewportY;
     m.target.world = m.design;
     m.outer.clear();
-    // Whatever else drew since the last frame may have left its own program in use: none of ours counts as set
-    // until useProgram below.
-    m.program = nullptr;
+    // Whatever else drew since the last frame may have left its own program, pages and blend.
+    m.setUpState();
+    m.stateSet = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     glClearStencil(0);
@@ -328,12 +421,6 @@ void GlRenderer::beginFrame(Color4F clear)
     // The stencil needs no clearing here: each clip wipes its own bit when it opens.
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(m.blend.src, m.blend.dst);
-    glActiveTexture(GL_TEXTURE0);
-    m.useProgram(m.plain, 0);
-    m.page = 0;
 }
 
 void GlRenderer::endFrame()
@@ -341,8 +428,8 @@ void GlRenderer::endFrame()
     flush();
     last_ = current_;
     current_ = {};
-    // Between frames other GL work may change the program in use; a target drawn then sets its own up again.
-    impl_->program = nullptr;
+    // Between frames other GL work may change the state; a target drawn then sets it up again.
+    impl_->stateSet = false;
 }
 
 void GlRenderer::flush()
@@ -351,26 +438,26 @@ void GlRenderer::flush()
     if (m.batches.empty())
         return;
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glEnableVertexAttribArray(kPositionSlot);
-    glEnableVertexAttribArray(kColorSlot);
-    glEnableVertexAttribArray(kTexCoordSlot);
+    for (GLuint slot : {kPositionSlot, kColorSlot, kTexCoordSlot, kPageSlot})
+        glEnableVertexAttribArray(slot);
     for (Batch& batch : m.batches) {
-        if (batch.page != m.page)
-            glBindTexture(GL_TEXTURE_2D, batch.page);
+        m.useProgramFor(batch.pageCount);
+        m.bindPages(batch);
         if (batch.blend != m.blend)
             glBlendFunc(batch.blend.src, batch.blend.dst);
-        m.page = batch.page;
         m.blend = batch.blend;
         const auto* base = reinterpret_cast<const std::uint8_t*>(batch.vertices.data());
         glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, x));
         glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex),
                               base + offsetof(GlVertex, color));
         glVertexAttribPointer(kTexCoordSlot, 2, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, u));
+        glVertexAttribPointer(kPageSlot, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), base + offsetof(GlVertex, page));
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(batch.vertices.size()));
         ++current_.drawCalls;
         current_.triangles += unsigned(batch.vertices.size() / 3);
         batch.vertices.clear();
         batch.boxes.clear();
+        batch.pageCount = 0;
         m.spare.push_back(std::move(batch));
     }
     m.batches.clear();
@@ -385,7 +472,8 @@ GlVertex toGl(const Vertex& vertex, const Texture& texture)
             vertex.position.y,
             {vertex.color.r, vertex.color.g, vertex.color.b, vertex.color.a},
             uv.x,
-            uv.y};
+            uv.y,
+            0};
 }
 
 } // namespace
@@ -402,9 +490,10 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
     const Texture& source = texture ? *texture : *m.white;
     TexturePage& sourcePage = *source.page();
     if (!sourcePage.isReady()) {
-        // Filling the page binds it, and may write over pixels that gathered draws read: they go first.
+        // Filling the page binds it (to unit 0, the active one), and may write over pixels that gathered draws
+        // read: they go first.
         flush();
-        m.page = sourcePage.prepare();
+        m.bound[0] = sourcePage.prepare();
     }
     const GLuint page = sourcePage.prepare();
     // Triangles of no area are left out: besides drawing nothing, on some drivers they spoil the whole call.
@@ -429,36 +518,51 @@ void GlRenderer::drawTriangles(const Texture* texture, std::span<const Vertex> v
     box = {box.left - kOverlapMargin, box.bottom - kOverlapMargin, box.right + kOverlapMargin,
            box.top + kOverlapMargin};
 
-    // Back through the open batches for as long as this draw overlaps none of them.
-    std::size_t join = m.batches.size(), start = m.batches.size();
+    // Back through the open batches for as long as this draw overlaps none of them, for the one it costs least to
+    // join.
+    const float area = m.visibleArea(box);
+    const float worth = kCallWorth * m.target.world.width * m.target.world.height;
+    std::size_t join = m.batches.size();
+    float joinCost = worth;
     for (std::size_t i = m.batches.size(); i-- > 0;) {
         const Batch& batch = m.batches[i];
-        if (batch.page == page && batch.blend == blend)
-            join = i;
+        if (batch.blend == blend) {
+            const auto pages = float(batch.pageCount);
+            float cost = std::numeric_limits<float>::infinity();
+            if (batch.slotOf(page) < batch.pageCount)
+                cost = area * (pages - 1);
+            else if (batch.pageCount < m.maxPages)
+                cost = batch.area + area * pages;
+            if (cost <= joinCost)
+                join = i, joinCost = cost;
+        }
         if (batch.overlaps(box))
             break;
-        start = i;
     }
     if (join == m.batches.size()) {
-        if (m.batches.size() >= kMaxOpenBatches) {
+        if (m.batches.size() >= kMaxOpenBatches)
             flush();
-            start = 0;
-        }
         Batch fresh;
         if (!m.spare.empty()) {
             fresh = std::move(m.spare.back());
             m.spare.pop_back();
         }
-        fresh.page = page;
         fresh.blend = blend;
         fresh.bounds = box;
-        m.batches.insert(m.batches.begin() + std::ptrdiff_t(start), std::move(fresh));
-        join = start;
+        fresh.area = 0;
+        m.batches.push_back(std::move(fresh));
+        join = m.batches.size() - 1;
     }
     Batch& batch = m.batches[join];
+    std::size_t slot = batch.slotOf(page);
+    if (slot == batch.pageCount)
+        batch.pages[batch.pageCount++] = page;
+    for (GlVertex& vertex : m.staged)
+        vertex.page = float(slot);
     batch.vertices.insert(batch.vertices.end(), m.staged.begin(), m.staged.end());
     batch.boxes.push_back(box);
     batch.bounds.add(box);
+    batch.area += area;
 }
 
 void GlRenderer::beginClip(float alphaThreshold, bool inverted)
@@ -480,8 +584,6 @@ void GlRenderer::beginClip(float alphaThreshold, bool inverted)
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
     m.applyClips();
-    if (alphaThreshold < 1)
-        m.useProgram(m.alphaTest, alphaThreshold);
 }
 
 void GlRenderer::useClip()
@@ -490,8 +592,6 @@ void GlRenderer::useClip()
     flush();
     m.target.shaping = false;
     m.applyClips();
-    if (m.program != &m.plain)
-        m.useProgram(m.plain, 0);
 }
 
 void GlRenderer::endClip()
@@ -502,8 +602,6 @@ void GlRenderer::endClip()
         m.target.clips.pop_back();
     m.target.shaping = false;
     m.applyClips();
-    if (m.program != &m.plain)
-        m.useProgram(m.plain, 0);
 }
 
 void GlRenderer::beginTarget(Texture* texture, std::optional<Color4F> clear)
@@ -512,7 +610,9 @@ void GlRenderer::beginTarget(Texture* texture, std::optional<Color4F> clear)
     if (!texture)
         return;
     flush();
+    // Making the framebuffer may fill the page first, which binds it to unit 0.
     GLuint framebuffer = texture->page()->framebuffer();
+    m.bound[0] = Impl::kUnknownPage;
     m.outer.push_back(m.target);
     const PixelRect& region = texture->pageRegion();
     m.target = {};
@@ -522,13 +622,9 @@ void GlRenderer::beginTarget(Texture* texture, std::optional<Color4F> clear)
     m.target.width = region.width;
     m.target.height = region.height;
     m.target.world = texture->getContentSize();
-    if (!m.program) {
-        glEnable(GL_BLEND);
-        glBlendFunc(m.blend.src, m.blend.dst);
-        glActiveTexture(GL_TEXTURE0);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        m.useProgram(m.plain, 0);
+    if (!m.stateSet) {
+        m.setUpState();
+        m.stateSet = true;
     }
     m.applyTarget();
     if (clear) {
@@ -536,8 +632,14 @@ void GlRenderer::beginTarget(Texture* texture, std::optional<Color4F> clear)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The page that is drawn into must not be read meanwhile.
-    m.page = 0;
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint drawnInto = texture->page()->prepare();
+    for (std::size_t unit = 0; unit < m.maxPages; ++unit)
+        if (unit == 0 || m.bound[unit] == drawnInto) {
+            glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+            glBindTexture(GL_TEXTURE_2D, 0);
+            m.bound[unit] = 0;
+        }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::endTarget()
@@ -549,8 +651,6 @@ void GlRenderer::endTarget()
     m.target = m.outer.back();
     m.outer.pop_back();
     m.applyTarget();
-    if (m.target.shaping && m.target.threshold < 1)
-        m.useProgram(m.alphaTest, m.target.threshold);
 }
 
 } // namespace engine

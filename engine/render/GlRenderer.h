@@ -9,10 +9,13 @@ namespace engine {
 
 class TexturePage;
 
-// The OpenGL ES 2 back end. Draws are gathered into one vertex list and sent as one draw call for as long as
-// the page, blend, shader and clip stay the same, whichever nodes they come from. Needs a current GLES 2 context
-// with a stencil buffer (a GlSurface gives one) for its whole life. Make one for the life of the context: pictures
-// loaded under an earlier renderer come out blank under a new one.
+// The OpenGL ES 2 back end. Draws are gathered into batches, each sent as one draw call, whichever nodes they come
+// from: a batch shares a blend, a clip and a target, and reads from up to pagesPerDrawCall pages, each bound to a
+// texture unit of its own. A draw may move ahead of earlier draws that it shares no pixel with, so as to join a
+// batch, but a batch takes on another page only while the area that it covers is small: every pixel of a batch of
+// several pages chooses its page. Needs a current GLES 2 context with a stencil buffer (a GlSurface gives one) for
+// its whole life. Make one for the life of the context: pictures loaded under an earlier renderer come out blank
+// under a new one.
 class GlRenderer : public Renderer
 {
 public:
@@ -27,6 +30,8 @@ public:
     void setFramebufferSize(int width, int height) override;
     // Puts the design size in the middle of the framebuffer as large as it fits, with bars on two sides.
     void fitViewport(int framebufferWidth, int framebufferHeight);
+    // The most pages that one draw call reads on this GL (8 at most).
+    std::size_t pagesPerDrawCall() const;
 
     void drawQuad(const Texture* texture, const Quad& quad, BlendFunc blend) override;
     void drawTriangles(const Texture* texture, std::span<const Vertex> vertices, BlendFunc blend) override;

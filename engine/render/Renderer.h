@@ -61,9 +61,9 @@ struct RenderStats
     unsigned triangles = 0;
 };
 
-// Where nodes draw. The real back end draws with OpenGL ES 2 and gathers consecutive draws that share a texture
-// page, blend and shader into one draw call, across nodes; the null back end, used with no window, draws nothing,
-// and the director then skips visiting the scene at all.
+// Where nodes draw. The real back end draws with OpenGL ES 2 and gathers draws into few draw calls across nodes,
+// keeping the picture that drawing them in order gives; the null back end, used with no window, draws nothing, and
+// the director then skips visiting the scene at all.
 //
 // Positions are world points: the renderer maps the design size (570 x 320 points) onto its viewport.
 class Renderer
