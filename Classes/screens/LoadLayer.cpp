@@ -16,8 +16,11 @@
 #include "action/Motion.h"
 #include "audio/AudioEngine.h"
 #include "core/Log.h"
+#include "render/Texture.h"
 #include "scene/Animation.h"
 #include "scene/Director.h"
+#include "scene/Sprite.h"
+#include "scene/SpriteBatchNode.h"
 #include "scene/Transition.h"
 
 #include <algorithm>
@@ -59,6 +62,21 @@ constexpr const char* kCreepSheets[] = {"Unit/Flog/GrubmelFlog.plist", "Unit/Flo
                                         "Unit/Flog/PavreltFlog.plist", "Unit/Flog/DubrasseFlog.plist",
                                         "Unit/Flog/DruloFlog.plist",   "Unit/Flog/GrelmundFlog.plist"};
 constexpr const char* kSharedSounds[] = {"Effect", "Ougis"};
+// Pictures not drawn for this many seconds when the battle is put together leave the GPU before its own arrive.
+constexpr double kIdleBeforeBattle = 1;
+
+// Starts decoding the pictures of the sprites and batches below `node` that are yet to reach the GPU.
+void decodeAheadBelow(const engine::Node& node)
+{
+    for (const engine::Ptr<engine::Node>& child : node.getChildren()) {
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()); sprite && sprite->getTexture())
+            sprite->getTexture()->decodeAhead();
+        else if (const auto* batch = dynamic_cast<const engine::SpriteBatchNode*>(child.get());
+                 batch && batch->getTexture())
+            batch->getTexture()->decodeAhead();
+        decodeAheadBelow(*child);
+    }
+}
 
 // Sways a node by `sway` and back, forever.
 void sway(engine::Node* node, engine::Vec2 sway)
@@ -150,6 +168,10 @@ void LoadLayer::preloadIMG()
 
     scheduleOnce(&LoadLayer::playBGM, kMusicDelay);
     scheduleOnce(&LoadLayer::onLoadFinish, kAssemblyDelay);
+    // The fade draws the screen it leaves and this one: their pictures decode side by side.
+    if (engine::Scene* leaving = engine::Director::shared().getRunningScene())
+        decodeAheadBelow(*leaving);
+    decodeAheadBelow(*this);
 }
 
 void LoadLayer::setLoadingAnimation(const std::string& name, int index)
@@ -208,6 +230,10 @@ void LoadLayer::onLoadFinish(float)
         scene->addChild(bgLayer_.get(), kBackgroundZ);
     scene->addChild(gameLayer_.get(), kBattleZ);
     scene->addChild(hudLayer_.get(), kHudZ);
+    // What the screens before may still hold (the selection's pictures, the menus') makes room, and the pictures
+    // that the battle shows from its first frame decode side by side before the fade draws them.
+    engine::TexturePage::emptyIdlePages(kIdleBeforeBattle, 0, kIdleBeforeBattle);
+    decodeAheadBelow(*scene);
     engine::Director::shared().replaceScene(engine::create<engine::TransitionFade>(kBattleFade, scene));
 }
 

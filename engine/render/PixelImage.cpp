@@ -1,13 +1,13 @@
 #include "render/Texture.h"
 
+#include "render/PixelImagePng.h"
+
 #include "core/FileUtils.h"
 #include "core/Log.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <zlib.h>
 
-#include <algorithm>
 #include <string_view>
 
 namespace engine {
@@ -15,33 +15,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
-
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at)
-{
-    auto byte = [&](std::size_t i) { return std::uint32_t(std::uint8_t(bytes[at + i])); };
-    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
-}
-
-// Walks a PNG's chunks to its end, so that a cut or damaged file is told apart before the decoder sees it (the
-// decoder would print lines of its own). Empty when the file looks whole or is no PNG.
-std::string pngFault(const std::string& bytes)
-{
-    if (bytes.compare(0, kPngSignature.size(), kPngSignature) != 0)
-        return {};
-    constexpr std::size_t kChunkFrame = 12; // length, type and check
-    for (std::size_t at = kPngSignature.size(); at + kChunkFrame <= bytes.size();) {
-        std::uint32_t length = bigEndian(bytes, at);
-        if (length > bytes.size() - at - kChunkFrame)
-            return "PNG is cut short";
-        auto type = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
-        if (crc32(0, type, length + 4) != bigEndian(bytes, at + 8 + length))
-            return "PNG is damaged (chunk check fails)";
-        if (bytes.compare(at + 4, 4, "IEND") == 0)
-            return {};
-        at += kChunkFrame + length;
-    }
-    return "PNG is cut short";
-}
 
 } // namespace
 
@@ -52,11 +25,28 @@ std::optional<PixelImage> PixelImage::load(const std::string& name)
         reportAssetFault(name, "image file not found");
         return std::nullopt;
     }
-    if (std::string fault = pngFault(*bytes); !fault.empty()) {
+    if (std::string fault = png::fault(*bytes); !fault.empty()) {
         reportAssetFault(name, fault);
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    return decode(name, *bytes);
+}
+
+std::optional<PixelImage> PixelImage::decode(const std::string& name, const std::string& bytes)
+{
+    std::string fault;
+    if (auto decoded = png::decode(bytes, fault))
+        return std::move(*decoded).image();
+    if (!fault.empty()) {
+        reportAssetFault(name, fault);
+        return std::nullopt;
+    }
+    return png::decodeWithSdl(name, bytes);
+}
+
+std::optional<PixelImage> png::decodeWithSdl(const std::string& name, std::string_view bytes)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* decoded = stream ? IMG_Load_RW(stream, 1) : nullptr;
     if (!decoded) {
         reportAssetFault(name, std::string("image cannot be decoded: ") + IMG_GetError());
@@ -92,17 +82,16 @@ std::optional<PixelImage> PixelImage::loadSize(const std::string& name)
     auto bytes = FileUtils::shared().readFile(name);
     if (!bytes || bytes->compare(0, kPngSignature.size(), kPngSignature) != 0)
         return load(name);
-    if (std::string fault = pngFault(*bytes); !fault.empty()) {
+    if (std::string fault = png::fault(*bytes); !fault.empty()) {
         reportAssetFault(name, fault);
         return std::nullopt;
     }
-    // The first chunk is the header: its first two numbers are the width and the height.
-    constexpr std::size_t kWidthAt = 16, kHeightAt = 20;
-    if (bytes->size() < kHeightAt + 4 || bytes->compare(12, 4, "IHDR") != 0) {
+    const auto size = png::size(*bytes);
+    if (!size) {
         reportAssetFault(name, "PNG has no header");
         return std::nullopt;
     }
-    return PixelImage{int(bigEndian(*bytes, kWidthAt)), int(bigEndian(*bytes, kHeightAt)), {}};
+    return PixelImage{size->first, size->second, {}};
 }
 
 void PixelImage::premultiply()

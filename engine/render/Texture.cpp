@@ -1,5 +1,8 @@
 #include "render/Texture.h"
 
+#include "render/PixelImagePng.h"
+#include "render/TextureSource.h"
+
 #include "core/FileUtils.h"
 #include "core/Log.h"
 
@@ -24,6 +27,9 @@ constexpr int kPageSize = 2048;
 constexpr int kSmallImage = 1024;
 // Clear pixels put around a sheet on a page, so that smooth filtering never reads a neighbour.
 constexpr int kPagePadding = 2;
+// PNG files of fewer pixels are decoded as they load (their border is looked at then); larger ones when their
+// page is first filled.
+constexpr long kDecodeLaterPixels = 256 * 256;
 
 std::vector<Weak<TexturePage>>& sharedPages()
 {
@@ -64,9 +70,14 @@ bool hasClearBorder(const PixelImage& image)
 
 // ---- Textures
 
-Texture::~Texture()
+Texture::~Texture() { leavePage(); }
+
+void Texture::leavePage()
 {
-    if (shared_ && page_)
+    if (!page_)
+        return;
+    page_->forget(this);
+    if (shared_)
         page_->giveBack(allocation_);
 }
 
@@ -87,19 +98,29 @@ bool Texture::init(PixelImage&& image, TexturePlacement placement, bool premulti
     return place(image, &image, placement);
 }
 
-bool Texture::place(const PixelImage& image, PixelImage* owned, TexturePlacement placement)
+bool Texture::init(PixelImage&& image, TexturePlacement placement, std::shared_ptr<TextureSource> file)
 {
-    // With no GPU a size is all that a texture keeps, so it may come without pixels.
-    bool sizeOnly = image.rgba.empty() && !TexturePage::isGpuPresent();
-    if (image.width <= 0 || image.height <= 0 ||
-        (!sizeOnly && image.rgba.size() < std::size_t(image.width) * image.height * 4))
+    source_ = std::move(file);
+    return place(image, &image, placement);
+}
+
+bool Texture::init(std::shared_ptr<TextureSource> source, TexturePlacement placement, bool clearBorder)
+{
+    if (!source || source->width() <= 0 || source->height() <= 0)
         return false;
+    source_ = std::move(source);
+    findRoom(source_->width(), source_->height(), clearBorder ? 0 : kPagePadding, placement);
+    const int padding = shared_ ? region_.x - allocation_.x : 0;
+    page_->write(shared_ ? allocation_.x : 0, shared_ ? allocation_.y : 0, source_, padding, this);
+    return true;
+}
+
+bool Texture::findRoom(int width, int height, int padding, TexturePlacement placement)
+{
     scale_ = gDefaultContentScale;
     if (placement == TexturePlacement::SharedWhenSmall)
-        placement = image.width <= kSmallImage && image.height <= kSmallImage ? TexturePlacement::Shared
-                                                                              : TexturePlacement::Alone;
-    int padding = hasClearBorder(image) ? 0 : kPagePadding;
-    int wide = image.width + 2 * padding, high = image.height + 2 * padding;
+        placement = width <= kSmallImage && height <= kSmallImage ? TexturePlacement::Shared : TexturePlacement::Alone;
+    int wide = width + 2 * padding, high = height + 2 * padding;
     if (placement == TexturePlacement::Shared && wide <= kPageSize && high <= kPageSize) {
         auto& pages = sharedPages();
         std::erase_if(pages, [](const Weak<TexturePage>& page) { return !page; });
@@ -110,35 +131,66 @@ bool Texture::place(const PixelImage& image, PixelImage* owned, TexturePlacement
                 break;
             }
         if (!page_) {
-            page_ = create<TexturePage>(kPageSize, kPageSize, TextureFilter::Linear);
+            page_ = create<TexturePage>(TexturePage::sideFor(kPageSize), TexturePage::sideFor(kPageSize),
+                                        TextureFilter::Linear);
+            page_->setCutToContent(true);
             pages.push_back(page_.get());
             allocation_ = *page_->allocate(wide, high);
         }
         shared_ = true;
-        region_ = {allocation_.x + padding, allocation_.y + padding, image.width, image.height};
+        region_ = {allocation_.x + padding, allocation_.y + padding, width, height};
+        return true;
+    }
+    page_ = create<TexturePage>(TexturePage::sideFor(width), TexturePage::sideFor(height), TextureFilter::Linear);
+    region_ = {0, 0, width, height};
+    return page_ != nullptr;
+}
+
+bool Texture::place(const PixelImage& image, PixelImage* owned, TexturePlacement placement)
+{
+    // With no GPU a size is all that a texture keeps, so it may come without pixels.
+    bool sizeOnly = image.rgba.empty() && !TexturePage::isGpuPresent();
+    if (image.width <= 0 || image.height <= 0 ||
+        (!sizeOnly && image.rgba.size() < std::size_t(image.width) * image.height * 4))
+        return false;
+    const int padding = hasClearBorder(image) ? 0 : kPagePadding;
+    findRoom(image.width, image.height, padding, placement);
+    // A picture from a file lets the page fill itself again from the file.
+    auto write = [this](int x, int y, auto&& pixels, int pad) {
+        if (source_)
+            page_->writeDecoded(x, y, PixelImage(std::forward<decltype(pixels)>(pixels)), source_, pad, this);
+        else
+            page_->write(x, y, std::forward<decltype(pixels)>(pixels));
+    };
+    if (shared_) {
         if (TexturePage::isGpuPresent()) {
             if (padding > 0)
-                page_->write(allocation_.x, allocation_.y, padded(image, padding));
+                write(allocation_.x, allocation_.y, padded(image, padding), padding);
             else if (owned)
-                page_->write(allocation_.x, allocation_.y, std::move(*owned));
+                write(allocation_.x, allocation_.y, std::move(*owned), 0);
             else
-                page_->write(allocation_.x, allocation_.y, image);
+                write(allocation_.x, allocation_.y, image, 0);
         }
         return true;
     }
-    page_ = create<TexturePage>(image.width, image.height, TextureFilter::Linear);
-    region_ = {0, 0, image.width, image.height};
     if (owned)
-        page_->write(0, 0, std::move(*owned));
+        write(0, 0, std::move(*owned), 0);
     else
-        page_->write(0, 0, image);
+        write(0, 0, image, 0);
     return true;
+}
+
+void Texture::decodeAhead() const
+{
+    if (source_ && page_ && page_->awaits(source_.get()))
+        source_->decodeAhead();
 }
 
 bool Texture::init(int pixelsWide, int pixelsHigh)
 {
     scale_ = gDefaultContentScale;
-    page_ = create<TexturePage>(pixelsWide, pixelsHigh, TextureFilter::Linear);
+    page_ =
+        create<TexturePage>(TexturePage::sideFor(pixelsWide), TexturePage::sideFor(pixelsHigh), TextureFilter::Linear);
     if (!page_)
         return false;
     region_ = {0, 0, pixelsWide, pixelsHigh};
@@ -151,10 +203,13 @@ void Texture::setFilter(TextureFilter filter)
         page_->setFilter(filter);
         return;
     }
-    Ptr<TexturePage> own = create<TexturePage>(region_.width, region_.height, filter);
-    if (auto pixels = page_->read(region_))
+    Ptr<TexturePage> own =
+        create<TexturePage>(TexturePage::sideFor(region_.width), TexturePage::sideFor(region_.height), filter);
+    if (source_)
+        own->write(0, 0, source_, 0, this);
+    else if (auto pixels = page_->read(region_))
         own->write(0, 0, *pixels);
-    page_->giveBack(allocation_);
+    leavePage();
     page_ = own;
     region_ = {0, 0, region_.width, region_.height};
     shared_ = false;
@@ -195,28 +250,78 @@ std::string TextureCache::keyFor(const std::string& name) const
     return full.empty() ? name : full;
 }
 
-Texture* TextureCache::addImage(const std::string& name, TexturePlacement placement)
+Texture* TextureCache::addImage(const std::string& name, TexturePlacement placement, std::optional<PixelRect> drawn)
 {
     std::string key = keyFor(name);
     if (auto found = textures_.find(key); found != textures_.end())
         return found->second.get();
-    auto image = TexturePage::isGpuPresent() ? PixelImage::load(name) : PixelImage::loadSize(name);
-    if (!image)
-        return nullptr;
-    Texture* texture = create<Texture>(std::move(*image), placement);
+    Texture* texture = nullptr;
+    if (!TexturePage::isGpuPresent()) {
+        auto image = PixelImage::loadSize(name);
+        if (!image)
+            return nullptr;
+        texture = create<Texture>(std::move(*image), placement);
+    } else {
+        auto bytes = FileUtils::shared().readFile(name);
+        if (!bytes) {
+            reportAssetFault(name, "image file not found");
+            return nullptr;
+        }
+        if (std::string fault = png::fault(*bytes); !fault.empty()) {
+            reportAssetFault(name, fault);
+            return nullptr;
+        }
+        const auto size = png::size(*bytes);
+        if (size && size->first > 0 && size->second > 0 && long(size->first) * size->second >= kDecodeLaterPixels) {
+            const auto [wide, high] = *size;
+            const bool clearBorder = drawn && drawn->x >= 1 && drawn->y >= 1 && drawn->x + drawn->width <= wide - 1 &&
+                                     drawn->y + drawn->height <= high - 1;
+            texture = create<Texture>(std::make_shared<TextureSource>(key, wide, high), placement, clearBorder);
+        } else {
+            auto image = PixelImage::decode(name, *bytes);
+            if (!image)
+                return nullptr;
+            std::shared_ptr<TextureSource> file;
+            if (size)
+                file = std::make_shared<TextureSource>(key, image->width, image->height);
+            texture = create<Texture>(std::move(*image), placement, file);
+        }
+    }
     if (!texture) {
         reportAssetFault(name, "image has no pixels");
         return nullptr;
     }
     texture->setPath(key);
-    textures_[key] = texture;
+    put(key, texture);
     return texture;
+}
+
+void TextureCache::put(const std::string& key, Texture* texture)
+{
+    Ptr<Texture>& slot = textures_[key];
+    if (slot.get() == texture)
+        return;
+    if (slot)
+        --slot->cacheEntries_;
+    slot = texture;
+    ++texture->cacheEntries_;
+}
+
+template<class Predicate> void TextureCache::eraseIf(Predicate predicate)
+{
+    for (auto entry = textures_.begin(); entry != textures_.end();)
+        if (predicate(*entry)) {
+            --entry->second->cacheEntries_;
+            entry = textures_.erase(entry);
+        } else {
+            ++entry;
+        }
 }
 
 void TextureCache::addTexture(const std::string& key, Texture* texture)
 {
     if (texture)
-        textures_[keyFor(key)] = texture;
+        put(keyFor(key), texture);
 }
 
 Texture* TextureCache::textureForKey(const std::string& name) const
@@ -227,17 +332,24 @@ Texture* TextureCache::textureForKey(const std::string& name) const
 
 void TextureCache::removeTexture(Texture* texture)
 {
-    std::erase_if(textures_, [texture](const auto& entry) { return entry.second.get() == texture; });
+    eraseIf([texture](const auto& entry) { return entry.second.get() == texture; });
 }
 
-void TextureCache::removeTextureForKey(const std::string& name) { textures_.erase(keyFor(name)); }
+void TextureCache::removeTextureForKey(const std::string& name)
+{
+    const std::string key = keyFor(name);
+    eraseIf([&key](const auto& entry) { return entry.first == key; });
+}
 
 void TextureCache::removeUnusedTextures()
 {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    eraseIf([](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures()
+{
+    eraseIf([](const auto&) { return true; });
+}
 
 std::size_t TextureCache::alonePageCount() const
 {

@@ -155,41 +155,93 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
         return false;
     }
 
-    // The texture that the sheet names lies next to it; failing that, anywhere the file utilities look.
-    std::string textureName;
+    // The textures that the sheet names lie next to it; failing that, anywhere the file utilities look. A sheet
+    // on several textures lists them all ("pages"), and a frame on another than the first names its page.
+    auto nextToSheet = [&full](const std::string& file) {
+        std::string path = folderOf(full) + file;
+        return FileUtils::shared().isFileExist(path) ? path : file;
+    };
+    std::vector<std::string> textureNames;
+    const plist::Node* pages = metadata ? metadata->find("pages") : nullptr;
+    if (pages && pages->array())
+        for (const plist::Node& page : *pages->array())
+            textureNames.push_back(nextToSheet(page.string()));
     if (textureFile) {
-        textureName = *textureFile;
+        if (textureNames.empty())
+            textureNames.push_back(*textureFile);
+        else
+            textureNames.front() = *textureFile;
     } else if (const plist::Node* name = metadata ? metadata->find("textureFileName") : nullptr;
-               name && !name->string().empty()) {
-        textureName = folderOf(full) + name->string();
-        if (!FileUtils::shared().isFileExist(textureName))
-            textureName = name->string();
-    } else {
-        textureName = withPngExtension(full);
+               textureNames.empty() && name && !name->string().empty()) {
+        textureNames.push_back(nextToSheet(name->string()));
+    } else if (textureNames.empty()) {
+        textureNames.push_back(withPngExtension(full));
     }
-    Texture* texture = TextureCache::shared().addImage(textureName, TexturePlacement::Shared);
-    if (!texture)
-        return false;
 
-    float scale = texture->getContentScale();
-    Size pixels = texture->getContentSizeInPixels();
-    std::vector<std::pair<std::string, Ptr<SpriteFrame>>> made;
+    struct Placed
+    {
+        const std::string* name;
+        FrameGeometry g;
+        std::size_t page;
+    };
+    std::vector<Placed> geometry;
+    geometry.reserve(frames->dict()->size());
     for (const auto& [name, entry] : *frames->dict()) {
         std::optional<FrameGeometry> g = entry.dict() ? kReaders[format](entry) : std::nullopt;
-        if (!g) {
+        const plist::Node* page = g ? entry.find("page") : nullptr;
+        const long index = page ? long(page->integer()) : 0;
+        if (!g || index < 0 || std::size_t(index) >= textureNames.size()) {
             reportAssetFault(plist, "frame '" + name + "' is malformed");
             return false;
         }
-        float wide = g->rotated ? g->rect.size.height : g->rect.size.width;
-        float high = g->rotated ? g->rect.size.width : g->rect.size.height;
-        if (g->rect.minX() < 0 || g->rect.minY() < 0 || g->rect.minX() + wide > pixels.width ||
-            g->rect.minY() + high > pixels.height) {
-            reportAssetFault(plist, "frame '" + name + "' lies outside its texture");
+        geometry.push_back({&name, *g, std::size_t(index)});
+    }
+    // Each page that frames lie on, with the part of it they cover: a texture whose frames keep off its edges
+    // needs no padding. Small textures share pages of the GPU; a large one has its own, so that it comes and goes
+    // with nothing else on it.
+    std::vector<Texture*> textures(textureNames.size(), nullptr);
+    for (std::size_t page = 0; page < textureNames.size(); ++page) {
+        bool any = false;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        for (const Placed& frame : geometry) {
+            if (frame.page != page)
+                continue;
+            const Rect& r = frame.g.rect;
+            const float wide = frame.g.rotated ? r.size.height : r.size.width;
+            const float high = frame.g.rotated ? r.size.width : r.size.height;
+            left = any ? std::min(left, r.minX()) : r.minX();
+            top = any ? std::min(top, r.minY()) : r.minY();
+            right = any ? std::max(right, r.minX() + wide) : r.minX() + wide;
+            bottom = any ? std::max(bottom, r.minY() + high) : r.minY() + high;
+            any = true;
+        }
+        if (!any && page > 0)
+            continue;
+        std::optional<PixelRect> drawn;
+        if (any)
+            drawn = PixelRect{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right - std::floor(left))),
+                              int(std::ceil(bottom - std::floor(top)))};
+        textures[page] = TextureCache::shared().addImage(textureNames[page], TexturePlacement::SharedWhenSmall, drawn);
+        if (!textures[page])
+            return false;
+    }
+
+    std::vector<std::pair<std::string, Ptr<SpriteFrame>>> made;
+    made.reserve(geometry.size());
+    for (const auto& [name, g, page] : geometry) {
+        Texture* texture = textures[page];
+        const float scale = texture->getContentScale();
+        const Size pixels = texture->getContentSizeInPixels();
+        float wide = g.rotated ? g.rect.size.height : g.rect.size.width;
+        float high = g.rotated ? g.rect.size.width : g.rect.size.height;
+        if (g.rect.minX() < 0 || g.rect.minY() < 0 || g.rect.minX() + wide > pixels.width ||
+            g.rect.minY() + high > pixels.height) {
+            reportAssetFault(plist, "frame '" + *name + "' lies outside its texture");
             return false;
         }
-        Rect rect(g->rect.origin / scale, g->rect.size * (1 / scale));
+        Rect rect(g.rect.origin / scale, g.rect.size * (1 / scale));
         made.emplace_back(
-            name, engine::create<SpriteFrame>(texture, rect, g->rotated, g->offset / scale, g->original * (1 / scale)));
+            *name, engine::create<SpriteFrame>(texture, rect, g.rotated, g.offset / scale, g.original * (1 / scale)));
     }
     std::vector<std::string>& names = sheets_[full];
     names.clear();

@@ -11,8 +11,9 @@
 namespace engine {
 
 // The shared frames by name, filled from and emptied by property-list sheets. A sheet names its texture
-// (resolved next to the sheet) and lists its frames, trimmed and turned ones included; its texture goes onto a
-// shared page so that frames of many sheets draw together.
+// (resolved next to the sheet), or several ("pages", each frame naming its own), and lists its frames, trimmed
+// and turned ones included; a small texture goes onto a shared page so that frames of many sheets draw
+// together, a large one has a page of its own.
 class SpriteFrameCache
 {
 public:
@@ -21,7 +22,7 @@ public:
     // Adds a sheet's frames; a frame name already known is replaced. False (after one reported fault) when the
     // sheet or its texture is missing or broken; nothing is added then.
     bool addSpriteFramesWithFile(const std::string& plist);
-    // The same with a given texture file instead of the one the sheet names.
+    // The same with a given texture file instead of the (first) one the sheet names.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
