@@ -81,3 +81,48 @@ TEST(Packer, TooLargeIsAnError)
     o.maxSize = 256;
     EXPECT_THROW(pack({{"big", 300, 20}}, o), std::runtime_error);
 }
+
+// The texture is as small as its frames need: the least height that takes them at the width chosen, ending one
+// padding after the last frame on the right and at the bottom.
+TEST(Packer, TextureEndsOnePaddingAfterTheLastFrame)
+{
+    PackOptions o;
+    o.padding = 2;
+    std::vector<PackItem> squares;
+    for (int i = 0; i < 7; ++i)
+        squares.push_back({"s" + std::to_string(i), 30, 30});
+    const struct
+    {
+        const char* what;
+        std::vector<PackItem> items;
+        int width, height;
+    } cases[] = {
+        {"one wide frame", {{"bar", 100, 20}}, 104, 24},
+        // Too tall for the first sizes that hold its area: it lies turned.
+        {"one tall frame", {{"pole", 20, 100}}, 104, 24},
+        // 32-pixel cells, three across the 126 pixels that a 128-wide texture packs: three rows, 2 + 3 * 32 high;
+        // one row less holds only six.
+        {"seven squares", squares, 98, 98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PackResult r = pack(c.items, o);
+        EXPECT_EQ(r.width, c.width);
+        EXPECT_EQ(r.height, c.height);
+    }
+    EXPECT_TRUE(pack({{"pole", 20, 100}}, o).at[0].rotated);
+
+    for (unsigned seed : {1u, 5u, 42u}) {
+        const auto items = randomItems(seed, 80);
+        const PackResult r = pack(items, o);
+        int right = 0, bottom = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const Box b = placed(items[i], r.at[i]);
+            EXPECT_GE(b.x, o.padding);
+            EXPECT_GE(b.y, o.padding);
+            right = std::max(right, b.x + b.w), bottom = std::max(bottom, b.y + b.h);
+        }
+        EXPECT_EQ(r.width, right + o.padding) << "seed " << seed;
+        EXPECT_EQ(r.height, bottom + o.padding) << "seed " << seed;
+    }
+}

@@ -123,9 +123,11 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
             job.name = "units/" + k.name;
             job.inputs = modules;
             job.inputs.push_back(file);
-            job.outputs = sheetOutputs(k.sheetPath());
+            // A fighter's portraits and HUD icons lie apart from its animations.
+            const SheetPages pages = k.portraits ? SheetPages::PicturesApart : SheetPages::One;
+            job.outputs = sheetOutputs(k.sheetPath(), pages);
             for (const std::string& copy : k.copiesIn)
-                for (const std::string& o : sheetOutputs(copy))
+                for (const std::string& o : sheetOutputs(copy, pages))
                     job.outputs.push_back(o);
             job.outputs.push_back(k.unitPath());
             job.run = [content = ctx.content, out = ctx.out, file, name = k.name] {
@@ -137,9 +139,10 @@ void addFighterJobs(const BuildContext& ctx, std::vector<Job>& jobs)
                     if (kit.portraits)
                         for (TrimmedFrame& p : drawPortraits(*l.lua, kit))
                             frames.push_back(std::move(p));
-                    writeSheet(out, kit.sheetPath(), frames, TextureColours::Palette);
+                    const SheetPages pages = kit.portraits ? SheetPages::PicturesApart : SheetPages::One;
+                    writeSheet(out, kit.sheetPath(), frames, TextureColours::Palette, pages);
                     for (const std::string& copy : kit.copiesIn)
-                        writeSheet(out, copy, frames, TextureColours::Palette);
+                        writeSheet(out, copy, frames, TextureColours::Palette, pages);
                     writeFileAtomic(out / kit.unitPath(),
                                     unitXml(kit.name, kitEntries(kit, kit.portraits ? kUnitEntries : 8)));
                     checkFrames(kit, out);

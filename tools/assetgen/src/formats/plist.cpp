@@ -53,7 +53,8 @@ void key(std::ostringstream& o, int depth, const std::string& k, const std::stri
 
 } // namespace
 
-std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFile, int texW, int texH)
+std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFile, int texW, int texH,
+                       const std::vector<std::string>& pages)
 {
     std::ostringstream o;
     o << kHeader << "<dict>\n\t<key>frames</key>\n\t<dict>\n";
@@ -62,6 +63,8 @@ std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string&
         // A turned frame occupies h x w texels, but the format lists the unturned size.
         key(o, 3, "frame", rect(f.x, f.y, f.w, f.h));
         key(o, 3, "offset", point(f.offsetX, f.offsetY));
+        if (f.page > 0)
+            o << "\t\t\t<key>page</key>\n\t\t\t<integer>" << f.page << "</integer>\n";
         o << "\t\t\t<key>rotated</key>\n\t\t\t<" << (f.rotated ? "true" : "false") << "/>\n";
         key(o, 3, "sourceColorRect", rect(f.colorX, f.colorY, f.w, f.h));
         key(o, 3, "sourceSize", point(f.sourceW, f.sourceH));
@@ -69,6 +72,12 @@ std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string&
     }
     o << "\t</dict>\n\t<key>metadata</key>\n\t<dict>\n"
       << "\t\t<key>format</key>\n\t\t<integer>2</integer>\n";
+    if (!pages.empty()) {
+        o << "\t\t<key>pages</key>\n\t\t<array>\n";
+        for (const std::string& page : pages)
+            o << "\t\t\t<string>" << xmlEscape(page) << "</string>\n";
+        o << "\t\t</array>\n";
+    }
     key(o, 2, "realTextureFileName", textureFile);
     key(o, 2, "size", point(texW, texH));
     key(o, 2, "textureFileName", textureFile);

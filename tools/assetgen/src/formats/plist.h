@@ -21,9 +21,13 @@ struct SheetFrame
     double offsetX = 0, offsetY = 0; // centre of the trimmed picture from the centre of the source box
     int sourceW = 0, sourceH = 0;    // the untrimmed box
     int colorX = 0, colorY = 0;      // top-left of the trimmed picture within the source box (may be outside it)
+    int page = 0;                    // which of the sheet's textures holds it
 };
 
-std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFile, int texW, int texH);
+// `pages`, for a sheet on more than one texture: every texture's file, the first being textureFile. A frame on
+// another than the first names its page's index.
+std::string sheetPlist(const std::vector<SheetFrame>& frames, const std::string& textureFile, int texW, int texH,
+                       const std::vector<std::string>& pages = {});
 std::string stringTablePlist(const std::vector<std::pair<std::string, std::string>>& entries);
 
 // A parsed property-list value.

@@ -85,10 +85,28 @@ PackResult pack(const std::vector<PackItem>& items, const PackOptions& o)
                 continue;
             std::vector<Placement> at;
             if (tryPack(items, order, *turn, w - o.padding, h - o.padding, o.padding, at)) {
-                // Leave the padding as a margin on the left and top too.
-                for (auto& p : at)
+                // The lowest height of that width that still takes every frame: the texture is as large as its
+                // frames need, not the whole power of two.
+                int low = int(std::max<long>(o.padding + 1, (area + w - 1) / w)), high = h;
+                while (low < high) {
+                    const int mid = low + (high - low) / 2;
+                    std::vector<Placement> tighter;
+                    if (tryPack(items, order, *turn, w - o.padding, mid - o.padding, o.padding, tighter))
+                        high = mid, at = std::move(tighter);
+                    else
+                        low = mid + 1;
+                }
+                // Leave the padding as a margin on the left and top too, and cut the texture after the last frame
+                // and its margin on the right and at the bottom.
+                int right = 0, bottom = 0;
+                for (size_t i = 0; i < at.size(); ++i) {
+                    auto& p = at[i];
                     p.x += o.padding, p.y += o.padding;
-                best.width = w, best.height = h, best.at = std::move(at);
+                    const bool r = p.rotated;
+                    right = std::max(right, p.x + (r ? items[i].h : items[i].w) + o.padding);
+                    bottom = std::max(bottom, p.y + (r ? items[i].w : items[i].h) + o.padding);
+                }
+                best.width = std::min(w, right), best.height = std::min(h, bottom), best.at = std::move(at);
                 return best;
             }
         }

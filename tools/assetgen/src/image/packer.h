@@ -2,7 +2,9 @@
 // Packs trimmed frames into one texture with stb_rect_pack. The order of the
 // input does not matter: frames are sorted by size and name first, so the same
 // frames always give the same layout. A frame may be stored turned 90 degrees
-// clockwise when that lets the texture be smaller.
+// clockwise when that lets the texture be smaller. The width is a power of two;
+// the height is the least that takes the frames at that width, and the texture
+// ends one padding after the last frame on the right and at the bottom.
 #include "image/image.h"
 
 #include <string>

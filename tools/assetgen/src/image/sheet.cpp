@@ -33,26 +33,43 @@ static std::string texturePath(const std::string& plistPath)
     return plistPath.substr(0, plistPath.size() - std::string(".plist").size()) + ".png";
 }
 
-std::vector<std::string> sheetOutputs(const std::string& plistPath) { return {plistPath, texturePath(plistPath)}; }
-
-std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
-                               TextureColours colours)
+static std::string picturesPath(const std::string& plistPath)
 {
-    std::set<std::string> names;
+    return plistPath.substr(0, plistPath.size() - std::string(".plist").size()) + "_pictures.png";
+}
+
+static bool isPicture(const std::string& frameName)
+{
+    return frameName.size() > 4 && frameName.compare(frameName.size() - 4, 4, ".png") == 0;
+}
+
+std::vector<std::string> sheetOutputs(const std::string& plistPath, SheetPages pages)
+{
+    std::vector<std::string> outputs{plistPath, texturePath(plistPath)};
+    if (pages == SheetPages::PicturesApart)
+        outputs.push_back(picturesPath(plistPath));
+    return outputs;
+}
+
+namespace {
+
+// Packs frames (the indices `which` of `frames`) onto one texture, writes it and
+// fills in their places; returns the texture's size.
+std::pair<int, int> writePage(const fs::path& outDir, const std::string& texture, std::vector<TrimmedFrame>& frames,
+                              const std::vector<size_t>& which, int page, TextureColours colours,
+                              std::vector<SheetFrame>& metas)
+{
     std::vector<PackItem> items;
-    for (const auto& f : frames) {
-        if (!names.insert(f.name).second)
-            throw std::runtime_error(plistPath + ": frame \"" + f.name + "\" is drawn twice");
-        items.push_back({f.name, f.meta.w, f.meta.h});
-    }
+    for (size_t i : which)
+        items.push_back({frames[i].name, frames[i].meta.w, frames[i].meta.h});
     const PackResult packed = pack(items);
-    Image texture(packed.width, packed.height);
-    cairo_t* cr = texture.cr();
-    std::vector<SheetFrame> metas;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const Placement& p = packed.at[i];
-        SheetFrame m = frames[i].meta;
-        m.x = p.x, m.y = p.y, m.rotated = p.rotated;
+    Image image(packed.width, packed.height);
+    cairo_t* cr = image.cr();
+    for (size_t k = 0; k < which.size(); ++k) {
+        const Placement& p = packed.at[k];
+        const TrimmedFrame& f = frames[which[k]];
+        SheetFrame m = f.meta;
+        m.x = p.x, m.y = p.y, m.rotated = p.rotated, m.page = page;
         cairo_save(cr);
         if (p.rotated) {
             cairo_translate(cr, p.x + m.h, p.y);
@@ -60,20 +77,45 @@ std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistP
         } else {
             cairo_translate(cr, p.x, p.y);
         }
-        cairo_set_source_surface(cr, frames[i].picture.surface(), 0, 0);
+        cairo_set_source_surface(cr, f.picture.surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
         metas.push_back(m);
     }
-    std::sort(metas.begin(), metas.end(), [](const SheetFrame& a, const SheetFrame& b) { return a.name < b.name; });
-    const std::string tex = texturePath(plistPath);
     if (colours == TextureColours::Palette)
-        writeFileAtomic(outDir / tex, palettePng(reduceColours(texture)));
+        writeFileAtomic(outDir / texture, palettePng(reduceColours(image)));
     else
-        texture.savePng((outDir / tex).string());
-    writeFileAtomic(outDir / plistPath,
-                    sheetPlist(metas, fs::path(tex).filename().string(), packed.width, packed.height));
+        image.savePng((outDir / texture).string());
     return {packed.width, packed.height};
+}
+
+} // namespace
+
+std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
+                               TextureColours colours, SheetPages pages)
+{
+    std::set<std::string> names;
+    std::vector<size_t> main, pictures;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (!names.insert(frames[i].name).second)
+            throw std::runtime_error(plistPath + ": frame \"" + frames[i].name + "\" is drawn twice");
+        (pages == SheetPages::PicturesApart && isPicture(frames[i].name) ? pictures : main).push_back(i);
+    }
+    if (main.empty())
+        main.swap(pictures);
+    std::vector<SheetFrame> metas;
+    const std::string tex = texturePath(plistPath);
+    const std::pair<int, int> size = writePage(outDir, tex, frames, main, 0, colours, metas);
+    std::vector<std::string> pageFiles;
+    if (!pictures.empty()) {
+        const std::string second = picturesPath(plistPath);
+        writePage(outDir, second, frames, pictures, 1, colours, metas);
+        pageFiles = {fs::path(tex).filename().string(), fs::path(second).filename().string()};
+    }
+    std::sort(metas.begin(), metas.end(), [](const SheetFrame& a, const SheetFrame& b) { return a.name < b.name; });
+    writeFileAtomic(outDir / plistPath,
+                    sheetPlist(metas, fs::path(tex).filename().string(), size.first, size.second, pageFiles));
+    return size;
 }
 
 } // namespace assetgen

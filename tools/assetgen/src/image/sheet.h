@@ -41,12 +41,24 @@ enum class TextureColours
     Palette,
 };
 
-// Packs the frames and writes <plistPath> and its texture (same name, .png)
-// below outDir; returns the texture's size. Throws on a duplicate name.
-std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
-                               TextureColours colours = TextureColours::Truecolour);
+// How a sheet's frames lie on textures: all on one, or its pictures (the frames
+// named like files, "*.png": the portraits and icons that screens show apart
+// from the fighter) on a second texture of their own, <name>_pictures.png, when
+// the sheet has other frames too. A screen that shows only a fighter's picture
+// then reads that small texture and not the fighter's whole sheet.
+enum class SheetPages
+{
+    One,
+    PicturesApart,
+};
 
-// The paths written by writeSheet, relative to the output folder.
-std::vector<std::string> sheetOutputs(const std::string& plistPath);
+// Packs the frames and writes <plistPath> and its texture (same name, .png)
+// below outDir; returns the (first) texture's size. Throws on a duplicate name.
+std::pair<int, int> writeSheet(const fs::path& outDir, const std::string& plistPath, std::vector<TrimmedFrame>& frames,
+                               TextureColours colours = TextureColours::Truecolour, SheetPages pages = SheetPages::One);
+
+// The paths written by writeSheet, relative to the output folder; the pictures'
+// texture is one of them when the sheet has pictures and other frames.
+std::vector<std::string> sheetOutputs(const std::string& plistPath, SheetPages pages = SheetPages::One);
 
 } // namespace assetgen
