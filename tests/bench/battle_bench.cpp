@@ -1,7 +1,8 @@
 // The battle bench: a seeded 5 VS 5 played through the real game, from the title into the battle, by the battle
-// runner's driver, in a real GL window of 1140 x 640 pixels. The menus and the first seconds of the battle run
-// as fast as they go without drawing; the loading screen and the timed stretch of the battle are drawn frame by
-// frame. Each timed frame is one logic step and one drawing of the scene, waited for with glFinish; the bare
+// runner's driver, in a real GL window of 1140 x 640 pixels. The menus are drawn as they go, untimed, so that
+// the loading screen finds the screen it leaves on the GPU as a player's would; the first seconds of the battle
+// run as fast as they go without drawing; the loading screen and the timed stretch of the battle are drawn frame
+// by frame. Each timed frame is one logic step and one drawing of the scene, waited for with glFinish; the bare
 // draw of the sprite bench takes its turn after each, so that both are measured under the same load.
 
 #include "BareFrame.h"
@@ -117,6 +118,7 @@ public:
         switch (phase_) {
         case Phase::Menus:
             director.stepLogic();
+            draw();
             break;
         case Phase::Loading: {
             // Timed from the end of the last step, so that the hand-off itself counts.
