@@ -13,5 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [key, text] : table.texts())
         total += table.get(key).size() + key.size() + text.size();
     total += table.get("missing", "fallback").size();
-    return total == 0 && !table.empty() ? 1 : 0;
+    (void)total;
+    return 0;
 }
