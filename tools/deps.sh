@@ -9,7 +9,7 @@ tazmel_packages=(
     libgtest-dev libgmock-dev default-jdk-headless
 )
 tazmel_test_packages=(
-    xvfb xdotool x11-apps imagemagick lua-check clang-format clang libclang-rt-14-dev python3
+    xvfb xdotool x11-apps imagemagick lua-check clang-format clang libclang-rt-14-dev python3 strace
 )
 
 tazmel_install() {

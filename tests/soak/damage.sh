@@ -162,7 +162,8 @@ elif [ $status -gt 128 ] || grep -aqE 'ERROR: (Address|Leak)Sanitizer|runtime er
 elif [ -z "$found" ]; then
     outcome=crash
     detail="status $status, no battle line: $(tail -n 1 "$here/err.txt")"
-elif grep -qF "$name" <<<"$found"; then
+# The file by its name, not as the end of another name (DruloFlog.xml is not FemaleDruloFlog.xml).
+elif grep -qE "(^|[^[:alnum:]_])${name//./\\.}" <<<"$found"; then
     outcome=named
 elif [[ $file == *.plist ]] && grep -qF -f <(frames_of "$assets/$file") <<<"$found"; then
     outcome=frames

@@ -40,8 +40,11 @@ ROSTER_SIZE = 83
 # save.
 TITLE_SPAN = 1.1
 RESULT_SPAN = 1.1
-# Modes and battle lengths the launches draw from: every mode, and limits short enough for a quick run.
+# Modes and battle lengths the launches draw from: every mode for a first launch, and limits short enough for a
+# quick run. A result kill draws from the modes whose result screen writes the save: 4 VS 4 (4), 5 VS 5 (6) and
+# Hard Core (7) force the cheat level at which it pays no coins and keeps no record.
 MODES = range(8)
+RESULT_MODES = (0, 1, 2, 3, 5)
 LIMITS = (20, 60, 240)
 MOST_TRIES = 5
 
@@ -170,7 +173,7 @@ def run(args):
     for kill in range(args.kills):
         kind = 'first' if kill % 2 == 0 else 'result'
         seed = args.seed * 100_000 + kill
-        mode = rng.choice(MODES)
+        mode = rng.choice(MODES if kind == 'first' else RESULT_MODES)
         limit = rng.choice(LIMITS)
         before = os.path.join(work, 'before')
         shutil.rmtree(before, ignore_errors=True)
