@@ -2,8 +2,9 @@
 // runner's driver, in a real GL window of 1140 x 640 pixels. The menus are drawn as they go, untimed, so that
 // the loading screen finds the screen it leaves on the GPU as a player's would; the first seconds of the battle
 // run as fast as they go without drawing; the loading screen and the timed stretch of the battle are drawn frame
-// by frame. Each timed frame is one logic step and one drawing of the scene, waited for with glFinish; the bare
-// draw of the sprite bench takes its turn after each, so that both are measured under the same load.
+// by frame. Each timed frame is one logic step, one drawing of the scene waited for with glFinish, and the swap
+// that shows it; the bare draw of the sprite bench, with its own swap, takes its turn after each, so that both
+// are measured under the same load.
 
 #include "BareFrame.h"
 #include "BenchOptions.h"
@@ -143,6 +144,12 @@ public:
         lastEnd_ = Clock::now();
     }
 
+    // Whether every frame from `from` to `to` was timed: a battle that ends sooner times a shorter stretch.
+    bool timedWholeStretch() const
+    {
+        return frameTimes_.size() >= std::size_t(options_.to - options_.from) * kFramesPerSecond;
+    }
+
     // The JSON line of the run.
     std::string report(const soak::BattleReport& battle) const
     {
@@ -219,12 +226,22 @@ private:
         const Clock::time_point stepped = Clock::now();
         draw();
         const Clock::time_point drawn = Clock::now();
-        const double frameMs = millisecondsBetween(start, drawn);
         const unsigned calls = renderer_.lastFrameStats().drawCalls;
-        if (!options_.shots.empty() && second >= options_.from && battleFrame_ % (kShotSeconds * kFramesPerSecond) == 1)
+        // A picture is read from the frame before it is shown (its time is then left out).
+        Clock::duration shooting{};
+        if (!options_.shots.empty() && second >= options_.from &&
+            battleFrame_ % (kShotSeconds * kFramesPerSecond) == 1) {
+            const Clock::time_point shot = Clock::now();
             shoot(second);
-        const double bareMs = bare_.draw(battleFrame_);
+            shooting = Clock::now() - shot;
+        }
+        // A frame is shown as the game shows it: the swap counts, for the game's frame and for the bare one.
         surface_.swap();
+        const double frameMs = millisecondsBetween(start, Clock::now() - shooting);
+        double bareMs = bare_.draw(battleFrame_);
+        const Clock::time_point bareShown = Clock::now();
+        surface_.swap();
+        bareMs += millisecondsBetween(bareShown, Clock::now());
         if (second >= options_.from) {
             frameTimes_.push_back(frameMs);
             logicTimes_.push_back(millisecondsBetween(start, stepped));
@@ -317,6 +334,11 @@ int runBattleBench(const BenchOptions& options)
                 std::fprintf(stderr, "tazmel-bench: %s\n", problem.c_str());
             line = timer.report(battle);
             status = battle.failed() ? 1 : 0;
+            if (!timer.timedWholeStretch()) {
+                std::fprintf(stderr, "tazmel-bench: the battle ended before second %d: the stretch timed is short\n",
+                             options.to);
+                status = 1;
+            }
         }
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
