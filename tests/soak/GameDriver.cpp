@@ -16,6 +16,7 @@
 #include "screens/StartMenu.h"
 
 #include "audio/AudioEngine.h"
+#include "core/Application.h"
 #include "core/Clock.h"
 #include "core/FileUtils.h"
 #include "core/Log.h"
@@ -182,7 +183,10 @@ bool GameDriver::start(std::vector<std::string>& problems)
     mark("launch");
     startup::surfaceReady(0, 0);
     if (!stepUntil(kScreenSeconds, [] { return runningLayer<StartMenu>() != nullptr; })) {
-        stopped("start-up", "the title never showed");
+        // What the start-up said of its script, which names the file that failed.
+        const engine::Application* app = startup::application();
+        const std::string error = app ? app->startupError() : std::string();
+        stopped("start-up", error.empty() ? "the title never showed" : "the title never showed: " + error);
         return false;
     }
     mark("title");
