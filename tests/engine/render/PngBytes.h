@@ -1,11 +1,15 @@
 #pragma once
 
 // PNG files written byte by byte, so that a test chooses every chunk, depth, filter and interlacing, and the
-// straight RGBA that each picture stands for.
+// straight RGBA that each picture stands for; and pictures compared pixel by pixel.
 
+#include "render/Texture.h"
+
+#include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -209,3 +213,23 @@ inline Picture varied(int colour, int width, int height, int depth = 8)
 }
 
 } // namespace engine::test::pngbytes
+
+namespace engine::test {
+
+// The first pixel that differs, or none.
+inline testing::AssertionResult samePixels(const PixelImage& got, const PixelImage& want)
+{
+    if (got.width != want.width || got.height != want.height)
+        return testing::AssertionFailure()
+               << "size " << got.width << " x " << got.height << ", want " << want.width << " x " << want.height;
+    if (got.rgba.size() != want.rgba.size())
+        return testing::AssertionFailure() << got.rgba.size() << " bytes, want " << want.rgba.size();
+    for (std::size_t i = 0; i < got.rgba.size(); ++i)
+        if (got.rgba[i] != want.rgba[i])
+            return testing::AssertionFailure()
+                   << "pixel " << i / 4 % std::size_t(got.width) << ", " << i / 4 / std::size_t(got.width)
+                   << " channel " << i % 4 << " is " << int(got.rgba[i]) << ", want " << int(want.rgba[i]);
+    return testing::AssertionSuccess();
+}
+
+} // namespace engine::test

@@ -20,19 +20,6 @@ bool isPowerOfTwo(int side) { return side > 0 && (side & (side - 1)) == 0; }
 
 std::size_t pageBytes(const TexturePage* page) { return std::size_t(page->width()) * page->height() * 4; }
 
-testing::AssertionResult samePixels(const PixelImage& got, const PixelImage& want)
-{
-    if (got.width != want.width || got.height != want.height || got.rgba.size() != want.rgba.size())
-        return testing::AssertionFailure()
-               << "size " << got.width << " x " << got.height << ", want " << want.width << " x " << want.height;
-    for (std::size_t i = 0; i < got.rgba.size(); ++i)
-        if (got.rgba[i] != want.rgba[i])
-            return testing::AssertionFailure()
-                   << "pixel " << i / 4 % std::size_t(got.width) << ", " << i / 4 / std::size_t(got.width)
-                   << " channel " << i % 4 << " is " << int(got.rgba[i]) << ", want " << int(want.rgba[i]);
-    return testing::AssertionSuccess();
-}
-
 // Idleness is counted on the engine's clock, which these tests move on by hand.
 class IdlePages : public DrawingTest
 {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 using namespace engine;
+using namespace engine::test;
 namespace pb = engine::test::pngbytes;
 
 namespace {
@@ -21,22 +22,6 @@ PixelImage premultiplied(const pb::Picture& p)
     PixelImage image{p.width, p.height, pb::straightRgba(p)};
     image.premultiply();
     return image;
-}
-
-// The first pixel that differs, or none.
-testing::AssertionResult samePixels(const PixelImage& got, const PixelImage& want)
-{
-    if (got.width != want.width || got.height != want.height)
-        return testing::AssertionFailure()
-               << "size " << got.width << " x " << got.height << ", want " << want.width << " x " << want.height;
-    if (got.rgba.size() != want.rgba.size())
-        return testing::AssertionFailure() << got.rgba.size() << " bytes, want " << want.rgba.size();
-    for (std::size_t i = 0; i < got.rgba.size(); ++i)
-        if (got.rgba[i] != want.rgba[i])
-            return testing::AssertionFailure()
-                   << "pixel " << i / 4 % std::size_t(got.width) << ", " << i / 4 / std::size_t(got.width)
-                   << " channel " << i % 4 << " is " << int(got.rgba[i]) << ", want " << int(want.rgba[i]);
-    return testing::AssertionSuccess();
 }
 
 class PngReader : public testing::Test
